@@ -1,0 +1,90 @@
+// The state of one game of the towers and every rule of play: selection,
+// moves, the clock, the automatic solution and competition mode. Knows
+// nothing of windows; everything it shows goes through Pantalla.
+#pragma once
+
+#include "pantalla.h"
+
+#include <cstdint>
+#include <string>
+
+constexpr int MaxDiscos = 60;
+
+struct Torre {
+    Figura* Palo = nullptr;
+    std::int32_t Cuenta = 0;
+};
+
+struct Ranura {
+    Figura* Forma = nullptr;
+    std::int32_t Numero = 0; // 1 = widest; 0 = emptied by a move
+};
+
+class Juego {
+public:
+    explicit Juego(Pantalla& pantalla) : pantalla_(pantalla) {}
+    Juego(const Juego&) = delete;
+    Juego& operator=(const Juego&) = delete;
+
+    // Game state. Towers and slots are numbered from 1; index 0 is unused.
+    bool EnAuto = false;
+    bool CancelarAuto = false;
+    std::int32_t Retardo = 0;
+    std::int32_t NumDiscos = 0;
+    std::int64_t Movimientos = 0;
+    std::uint32_t Inicio = 0;
+    bool Competicion = false;
+    std::int64_t Puntuacion = 0;
+    std::int32_t Origen = 0;
+    std::int32_t Destino = 0;
+    bool TableroCreado = false;
+    Torre Torres[4];
+    Ranura Discos[4][MaxDiscos + 1];
+
+    // Decimal separator of the speed text, from the user's locale.
+    char SeparadorDecimal = ',';
+
+    void FormCreate();
+    void NuevoJuego(int n);
+    void ClickBoton(int tag);
+    void MoverDisco(int o, int d);
+    void tCronoTimer();
+    void ColocarPiezas();
+
+    // A typed character on the game window.
+    void FormKeyPress(char c);
+
+    void Nuevojuego1Click();
+    void ModoCompeticion1Click();
+    void Auto1Click();
+
+    // The program is ending: a running solution stops at once and no new
+    // one starts.
+    void Terminar() { terminando_ = true; }
+    bool Terminando() const { return terminando_; }
+
+    // Counts the boards built; a solution remembers the one it started on.
+    std::uint64_t Partida() const { return partida_; }
+    // What status panel 2 shows now.
+    const std::string& TextoPanel2() const { return textoPanel2_; }
+    // Size the last layout gave to disc number k and to every disc.
+    int AnchoDisco(int k) const { return anchoDisco_[k]; }
+    int AltoDisco() const { return altoDisco_; }
+
+private:
+    void Hanoi(int n, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint64_t partida);
+    bool SolucionVigente(std::uint64_t partida) const {
+        return partida == partida_ && !terminando_;
+    }
+    void PasoCompeticion(double v);
+    void EscribirPanelMovimientos();
+    void EscribirPanelTiempo(std::uint32_t e);
+    void EscribirPanelVelocidad(double v);
+
+    Pantalla& pantalla_;
+    bool terminando_ = false;
+    std::uint64_t partida_ = 0;
+    std::string textoPanel2_;
+    int anchoDisco_[MaxDiscos + 1] = {};
+    int altoDisco_ = 0;
+};

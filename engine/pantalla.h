@@ -1,0 +1,61 @@
+// The one seam between the puzzle and whatever shows it: the main window
+// implements it with real widgets, the tests with a recording fake, the
+// benchmarks with a display that draws nothing.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// A peg or disc shape on the board. Opaque to the engine: the display owns
+// the shapes and hands out pointers that stay valid until the board they
+// were created on is destroyed.
+class Figura;
+
+enum class Color : std::uint8_t {
+    Negro,  // pegs, RGB 0,0,0
+    Granate, // discs at rest, RGB 128,0,0
+    Verde,   // the selected or moving disc, RGB 0,128,0
+};
+
+class Pantalla {
+public:
+    virtual ~Pantalla() = default;
+
+    // Board panel: destroyed with every shape on it, then created anew,
+    // filling the client area left by the button panel and the status bar.
+    virtual void destruirTablero() = 0;
+    virtual void crearTablero() = 0;
+    // Width and height of the current board panel in pixels.
+    virtual void tamanoTablero(int& ancho, int& alto) = 0;
+
+    // Shapes, parented to the current board and shown. A peg is a rectangle
+    // filled black; a disc is a rounded rectangle filled maroon.
+    virtual Figura* crearPalo() = 0;
+    virtual Figura* crearDisco() = 0;
+    virtual void colorear(Figura* f, Color c) = 0;
+    virtual void situar(Figura* f, int left, int top) = 0;
+    virtual void dimensionar(Figura* f, int left, int top, int ancho, int alto) = 0;
+    virtual void ocultar(Figura* f) = 0;
+    virtual void mostrar(Figura* f) = 0;
+
+    // The main window's resize handling (buttons, status panel widths and
+    // then Juego::ColocarPiezas).
+    virtual void redimensionar() = 0;
+    // Bring what changed on the window to the screen before returning.
+    virtual void repintar() = 0;
+    virtual void pausa(int ms) = 0;
+    virtual void pitido() = 0;
+    virtual void cronometro(bool activo) = 0;
+    virtual void escribirPanel(int panel, std::string_view texto) = 0;
+    // Modal box with the application title as caption and one OK button.
+    virtual void mostrarMensaje(std::string_view texto) = 0;
+    // The notice "Pulsa ESC para cancelar" shown before the automatic
+    // solution; returns once it is closed, whatever the way.
+    virtual void avisoAuto() = 0;
+    // Attach or detach the click handlers of the three tower buttons.
+    virtual void conectarBotones(bool conectados) = 0;
+    // Run every pending window event, then return.
+    virtual void procesarEventos() = 0;
+    // Millisecond counter; 32 bits, wraps.
+    virtual std::uint32_t tick() = 0;
+};

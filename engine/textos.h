@@ -1,0 +1,36 @@
+// Every text the engine writes: the four status panels, the number
+// formats they use and the conversion of typed numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Speed format: general notation with five significant digits, ties rounded
+// away from zero on the exact value of the double; fixed notation from
+// 0.0001 to 99999, scientific (1,2346E5, 5E-5) otherwise.
+std::string FloatToStrF(double valor, char separadorDecimal);
+
+// Typed integer: leading spaces, one optional sign, then decimal digits or
+// hexadecimal digits after "$", "x", "X", "0x" or "0X". Anything else, and
+// values outside 32 bits, fail and leave `valor` untouched.
+bool StrToInt(std::string_view texto, std::int32_t& valor);
+
+// Plain decimal digits, minus sign for negatives, no grouping.
+std::string IntToStr(std::int64_t valor);
+
+// 2^n - 1 as a 64-bit integer, n = 0..63.
+std::int64_t MinimoMovimientos(int n);
+
+std::string TextoDiscos(int n);                       // panel 0
+std::string TextoMovimientos(std::int64_t movimientos); // panel 1
+std::string TextoTiempo(std::uint32_t ms);             // panel 2: "5.03s"
+std::string TextoVelocidad(double v, char separadorDecimal); // panel 3
+
+// The same texts written into a caller's buffer, for the paths that run on
+// every move and every clock tick. Return the length written; the buffer
+// must hold at least 64 characters.
+std::size_t EscribirMovimientos(char* buf, std::int64_t movimientos);
+std::size_t EscribirTiempo(char* buf, std::uint32_t ms);
+std::size_t EscribirVelocidad(char* buf, double v, char separadorDecimal);
+std::size_t EscribirFloat(char* buf, double valor, char separadorDecimal);

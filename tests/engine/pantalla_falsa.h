@@ -1,0 +1,170 @@
+// A display that records what the engine asks of it, with a clock the test
+// sets by hand.
+#pragma once
+
+#include "juego.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Figura {
+public:
+    int id = 0;
+    bool palo = false;
+    Color color = Color::Granate;
+    int left = 0;
+    int top = 0;
+    int ancho = 65;
+    int alto = 65;
+    bool visible = true;
+    bool viva = true;
+};
+
+class PantallaFalsa : public Pantalla {
+public:
+    Juego* juego = nullptr;
+    int anchoTablero = 800;
+    int altoTablero = 400;
+    std::uint32_t ahora = 0;
+    // Added to the clock after every reading, to see which reading a text used.
+    std::uint32_t pasoTick = 0;
+    bool registrar = true;
+    std::vector<std::string> llamadas;
+    std::string paneles[4];
+    std::vector<std::string> mensajes;
+    int pitidos = 0;
+    int eventos = 0;
+    bool cronometroActivo = false;
+    bool botonesConectados = true;
+    int tablerosDestruidos = 0;
+    std::vector<std::unique_ptr<Figura>> figuras; // every shape ever made
+    std::vector<Figura*> delTablero;                // shapes of the live board
+    std::function<void()> alProcesarEventos;
+    std::function<void()> alAvisar;
+    std::function<void(const std::string&)> alMostrarMensaje;
+
+    void destruirTablero() override {
+        for (Figura* f : delTablero) {
+            f->viva = false;
+        }
+        delTablero.clear();
+        ++tablerosDestruidos;
+        anotar("destruirTablero");
+    }
+    void crearTablero() override { anotar("crearTablero"); }
+    void tamanoTablero(int& ancho, int& alto) override {
+        ancho = anchoTablero;
+        alto = altoTablero;
+    }
+    Figura* crearPalo() override { return crear(true); }
+    Figura* crearDisco() override { return crear(false); }
+    void colorear(Figura* f, Color c) override {
+        comprobarViva(f);
+        f->color = c;
+        anotar("colorear " + nombre(f) + (c == Color::Verde ? " verde" : c == Color::Granate ? " granate" : " negro"));
+    }
+    void situar(Figura* f, int left, int top) override {
+        comprobarViva(f);
+        f->left = left;
+        f->top = top;
+        anotar("situar " + nombre(f) + " " + std::to_string(left) + "," + std::to_string(top));
+    }
+    void dimensionar(Figura* f, int left, int top, int ancho, int alto) override {
+        comprobarViva(f);
+        f->left = left;
+        f->top = top;
+        f->ancho = ancho;
+        f->alto = alto;
+    }
+    void ocultar(Figura* f) override {
+        comprobarViva(f);
+        f->visible = false;
+        anotar("ocultar " + nombre(f));
+    }
+    void mostrar(Figura* f) override {
+        comprobarViva(f);
+        f->visible = true;
+        anotar("mostrar " + nombre(f));
+    }
+    void redimensionar() override {
+        anotar("redimensionar");
+        if (juego) {
+            juego->ColocarPiezas();
+        }
+    }
+    void repintar() override { anotar("repintar"); }
+    void pausa(int ms) override { anotar("pausa " + std::to_string(ms)); }
+    void pitido() override {
+        ++pitidos;
+        anotar("pitido");
+    }
+    void cronometro(bool activo) override {
+        cronometroActivo = activo;
+        anotar(activo ? "cronometro on" : "cronometro off");
+    }
+    void escribirPanel(int panel, std::string_view texto) override {
+        paneles[panel] = std::string(texto);
+        anotar("panel " + std::to_string(panel) + " " + paneles[panel]);
+    }
+    void mostrarMensaje(std::string_view texto) override {
+        mensajes.emplace_back(texto);
+        anotar("mensaje");
+        if (alMostrarMensaje) {
+            alMostrarMensaje(mensajes.back());
+        }
+    }
+    void avisoAuto() override {
+        anotar("aviso");
+        if (alAvisar) {
+            alAvisar();
+        }
+    }
+    void conectarBotones(bool c) override {
+        botonesConectados = c;
+        anotar(c ? "botones on" : "botones off");
+    }
+    void procesarEventos() override {
+        ++eventos;
+        anotar("eventos");
+        if (alProcesarEventos) {
+            alProcesarEventos();
+        }
+    }
+    std::uint32_t tick() override {
+        const std::uint32_t t = ahora;
+        ahora += pasoTick;
+        return t;
+    }
+
+    std::string nombre(const Figura* f) const {
+        return (f->palo ? "p" : "d") + std::to_string(f->id);
+    }
+    void limpiar() { llamadas.clear(); }
+
+private:
+    Figura* crear(bool palo) {
+        auto f = std::make_unique<Figura>();
+        f->palo = palo;
+        f->color = palo ? Color::Negro : Color::Granate;
+        int cuenta = 0;
+        for (Figura* g : delTablero) {
+            cuenta += g->palo == palo ? 1 : 0;
+        }
+        f->id = cuenta + 1;
+        delTablero.push_back(f.get());
+        figuras.push_back(std::move(f));
+        return figuras.back().get();
+    }
+    void comprobarViva(const Figura* f) const {
+        if (f == nullptr || !f->viva) {
+            throw std::logic_error("shape used after its board was destroyed");
+        }
+    }
+    void anotar(const std::string& s) {
+        if (registrar) {
+            llamadas.push_back(s);
+        }
+    }
+};

@@ -1,0 +1,338 @@
+// The automatic solution and competition mode.
+#include "geometria.h"
+#include "pantalla_falsa.h"
+#include "textos.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Reads every move off the display calls: the source is the tower whose top
+// disc is being hidden, the destination the peg the disc is placed on.
+struct PantallaJugadas : PantallaFalsa {
+    std::vector<std::pair<int, int>> jugadas;
+    std::vector<std::size_t> eventosTras; // moves made when events were processed
+    int origen = 0;
+
+    void ocultar(Figura* f) override {
+        PantallaFalsa::ocultar(f);
+        origen = 0;
+        for (int t = 1; t <= 3; ++t) {
+            const int c = juego->Torres[t].Cuenta;
+            if (c > 0 && juego->Discos[t][c].Forma == f) {
+                origen = t;
+            }
+        }
+    }
+    void situar(Figura* f, int left, int top) override {
+        PantallaFalsa::situar(f, left, top);
+        const int centro = left + f->ancho / 2;
+        const int destino = (centro / (anchoTablero / 6) + 1) / 2;
+        jugadas.emplace_back(origen, destino);
+    }
+    void procesarEventos() override {
+        eventosTras.push_back(jugadas.size());
+        PantallaFalsa::procesarEventos();
+    }
+};
+
+class AutoTest : public ::testing::Test {
+protected:
+    PantallaJugadas p;
+    Juego j{p};
+
+    void SetUp() override {
+        p.juego = &j;
+        p.registrar = false;
+        j.FormCreate();
+    }
+    void Resolver(int n) {
+        j.NumDiscos = n;
+        j.Auto1Click();
+    }
+};
+
+// The optimal sequence by formula: move k (1-based) takes the disc from
+// (k & (k-1)) mod 3 to ((k | (k-1)) + 1) mod 3, pegs 0..2, with pegs 1 and
+// 2 swapped for an even number of discs.
+std::vector<std::pair<int, int>> Formula(int n) {
+    std::vector<std::pair<int, int>> r;
+    const long total = (1L << n) - 1;
+    for (long k = 1; k <= total; ++k) {
+        int a = static_cast<int>((k & (k - 1)) % 3);
+        int b = static_cast<int>(((k | (k - 1)) + 1) % 3);
+        if (n % 2 == 0) {
+            a = a == 0 ? 0 : 3 - a;
+            b = b == 0 ? 0 : 3 - b;
+        }
+        r.emplace_back(a + 1, b + 1);
+    }
+    return r;
+}
+
+TEST_F(AutoTest, DosDiscos) {
+    Resolver(2);
+    EXPECT_EQ(p.jugadas, (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(j.Torres[3].Cuenta, 2);
+    EXPECT_FALSE(p.cronometroActivo); // the win stopped the clock
+}
+
+TEST_F(AutoTest, TresDiscos) {
+    Resolver(3);
+    EXPECT_EQ(p.jugadas, (std::vector<std::pair<int, int>>{
+                             {1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}}));
+}
+
+TEST_F(AutoTest, DiezDiscosSiguenLaSolucionOptimaYEventosTrasCadaJugadaPar) {
+    Resolver(10);
+    ASSERT_EQ(p.jugadas.size(), 1023u);
+    EXPECT_EQ(p.jugadas, Formula(10));
+    EXPECT_EQ(Formula(3), (std::vector<std::pair<int, int>>{
+                              {1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}}));
+    std::vector<std::size_t> pares;
+    for (std::size_t k = 2; k < 1023; k += 2) {
+        pares.push_back(k);
+    }
+    EXPECT_EQ(p.eventosTras, pares);
+    EXPECT_EQ(p.paneles[1], "Llevas 1023 movimientos");
+    EXPECT_FALSE(j.EnAuto);
+    EXPECT_TRUE(p.botonesConectados);
+}
+
+TEST_F(AutoTest, OrdenDeLosPasos) {
+    p.registrar = true;
+    p.ahora = 4242;
+    bool botonesDuranteElAviso = false;
+    p.alAvisar = [&] { botonesDuranteElAviso = p.botonesConectados; };
+    j.NumDiscos = 2;
+    j.Movimientos = 9;
+    p.limpiar();
+    j.Auto1Click();
+    const auto& l = p.llamadas;
+    const auto pos = [&](const std::string& s) {
+        return std::find(l.begin(), l.end(), s) - l.begin();
+    };
+    EXPECT_LT(pos("crearTablero"), pos("aviso"));
+    EXPECT_LT(pos("aviso"), pos("cronometro on"));
+    EXPECT_LT(pos("cronometro on"), pos("botones off"));
+    EXPECT_LT(pos("botones off"), pos("colorear d2 verde"));
+    EXPECT_EQ(l.back(), "botones on");
+    EXPECT_TRUE(botonesDuranteElAviso);
+    EXPECT_EQ(j.Inicio, 4242u);
+}
+
+TEST_F(AutoTest, PausaCeroNoEsperaPeroSigueProcesandoEventos) {
+    j.Retardo = 0;
+    p.registrar = true;
+    Resolver(4);
+    EXPECT_EQ(std::count(p.llamadas.begin(), p.llamadas.end(), "pausa 0"), 30);
+    EXPECT_EQ(p.eventosTras, (std::vector<std::size_t>{2, 4, 6, 8, 10, 12, 14}));
+}
+
+TEST_F(AutoTest, CancelarDejaLosDiscosDondeEstanYElRelojEnMarcha) {
+    p.alProcesarEventos = [&] {
+        if (j.Movimientos == 6) {
+            j.FormKeyPress('x');
+        }
+    };
+    Resolver(5);
+    EXPECT_EQ(p.jugadas.size(), 6u);
+    EXPECT_EQ(j.Movimientos, 6);
+    EXPECT_TRUE(p.cronometroActivo);
+    EXPECT_FALSE(j.EnAuto);
+    EXPECT_TRUE(p.botonesConectados);
+    EXPECT_EQ(j.Torres[1].Cuenta + j.Torres[2].Cuenta + j.Torres[3].Cuenta, 5);
+    // Events still run once at every pending level while it unwinds.
+    EXPECT_GT(p.eventosTras.size(), 3u);
+    // The player goes on by hand from there.
+    j.ClickBoton(3);
+    EXPECT_EQ(j.Origen, 3);
+}
+
+TEST_F(AutoTest, UnJuegoNuevoDesdeLosEventosDetieneLaSolucionVieja) {
+    for (int disparador : {1, 2, 3}) {
+        SCOPED_TRACE(disparador);
+        p.jugadas.clear();
+        p.alProcesarEventos = [&] {
+            if (j.Movimientos == 4) {
+                p.alProcesarEventos = nullptr;
+                if (disparador == 1) {
+                    j.Nuevojuego1Click();
+                } else if (disparador == 2) {
+                    j.ModoCompeticion1Click();
+                } else {
+                    j.NumDiscos = 3; // another "Auto", solved to the end inside the first
+                    j.Auto1Click();
+                }
+            }
+        };
+        Resolver(6);
+        const std::size_t esperado = disparador == 3 ? 4 + 7 : 4;
+        EXPECT_EQ(p.jugadas.size(), esperado);
+        EXPECT_FALSE(j.EnAuto);
+        EXPECT_TRUE(p.botonesConectados);
+        int suma = 0;
+        for (int t = 1; t <= 3; ++t) {
+            suma += j.Torres[t].Cuenta;
+            for (int k = 2; k <= j.Torres[t].Cuenta; ++k) {
+                EXPECT_LT(j.Discos[t][k - 1].Numero, j.Discos[t][k].Numero);
+            }
+        }
+        EXPECT_EQ(suma, j.NumDiscos);
+        j.Competicion = false;
+    }
+}
+
+TEST_F(AutoTest, TerminarElProgramaDetieneUnaSolucionLarga) {
+    p.alProcesarEventos = [&] {
+        if (j.Movimientos == 100) {
+            j.Terminar();
+        }
+    };
+    Resolver(60);
+    EXPECT_EQ(j.Movimientos, 100);
+    EXPECT_EQ(p.eventosTras.size(), 50u);
+    // No solution starts once the program is ending.
+    j.Auto1Click();
+    EXPECT_EQ(j.Movimientos, 0);
+    EXPECT_FALSE(j.EnAuto);
+}
+
+TEST_F(AutoTest, UnaTeclaEnElAvisoNoCancela) {
+    p.alAvisar = [&] { j.FormKeyPress(27); };
+    Resolver(3);
+    EXPECT_EQ(p.jugadas.size(), 7u);
+}
+
+// ---- competition mode ----
+
+struct CasoNivel {
+    const char* nombre;
+    int discos;
+    int movimientos; // surplus moves are made by going 1->2->1 with the top disc
+    std::uint32_t ms;
+    std::int64_t puntos;
+};
+
+class Niveles : public ::testing::Test, public ::testing::WithParamInterface<CasoNivel> {
+protected:
+    PantallaFalsa p;
+    Juego j{p};
+    void SetUp() override {
+        p.juego = &j;
+        p.registrar = false;
+        j.FormCreate();
+    }
+    // Plays the current level with the given number of moves, the last move
+    // made at `ms` after the first choice.
+    void Jugar(int movimientos, std::uint32_t ms) {
+        const int n = j.NumDiscos;
+        const auto optimo = Formula(n);
+        const int sobrantes = movimientos - static_cast<int>(optimo.size());
+        std::vector<std::pair<int, int>> plan;
+        for (int i = 0; i < sobrantes / 2; ++i) {
+            plan.emplace_back(1, 2);
+            plan.emplace_back(2, 1);
+        }
+        plan.insert(plan.end(), optimo.begin(), optimo.end());
+        p.ahora = 1000;
+        for (std::size_t k = 0; k < plan.size(); ++k) {
+            j.ClickBoton(plan[k].first);
+            if (k + 1 == plan.size()) {
+                p.ahora = 1000 + ms;
+            }
+            j.ClickBoton(plan[k].second);
+        }
+    }
+};
+
+TEST_P(Niveles, PuntuacionDelNivel) {
+    const CasoNivel& c = GetParam();
+    j.ModoCompeticion1Click();
+    while (j.NumDiscos < c.discos) {
+        Jugar(static_cast<int>(MinimoMovimientos(j.NumDiscos)), 0);
+    }
+    const std::int64_t antes = j.Puntuacion;
+    Jugar(c.movimientos, c.ms);
+    EXPECT_EQ(j.Puntuacion - antes, c.puntos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Niveles,
+    ::testing::Values(CasoNivel{"Nivel2En3MovimientosY1500ms", 2, 3, 1500, 200},
+                      CasoNivel{"Nivel3En9MovimientosY5000ms", 3, 9, 5000, 160},
+                      CasoNivel{"LentoYConSobrantesRestaPuntos", 2, 23, 600000, -196},
+                      CasoNivel{"SinTiempoSoloPenalizacion", 2, 7, 0, -40},
+                      CasoNivel{"Nivel6Perfecto", 6, 63, 31500, 200}),
+    [](const auto& info) { return info.param.nombre; });
+
+TEST_F(Niveles, ElMensajeDelNivelLetraALetra) {
+    j.ModoCompeticion1Click();
+    Jugar(5, 2500); // 2 surplus moves, 2 moves per second
+    ASSERT_EQ(p.mensajes.size(), 1u);
+    EXPECT_EQ(p.mensajes[0], "Completado en: 2.50s\n y 5 movimientos.\n\nTu puntuación hasta el\n"
+                             "momento es de: 180");
+    EXPECT_EQ(j.NumDiscos, 3);
+    EXPECT_EQ(p.paneles[0], "3 discos, mín. en 7 Movimientos");
+    EXPECT_FALSE(p.cronometroActivo);
+    EXPECT_EQ(j.Movimientos, 0);
+}
+
+TEST_F(Niveles, LaPuntuacionPuedeSerNegativa) {
+    j.ModoCompeticion1Click();
+    Jugar(23, 600000);
+    EXPECT_LT(j.Puntuacion, 0);
+    EXPECT_NE(p.mensajes.back().find("momento es de: -"), std::string::npos);
+}
+
+TEST_F(Niveles, TrasElSextoNivelTerminaElModoYNoEmpiezaOtroJuego) {
+    j.ModoCompeticion1Click();
+    for (int n = 2; n <= 6; ++n) {
+        ASSERT_EQ(j.NumDiscos, n);
+        ASSERT_TRUE(j.Competicion);
+        Jugar(static_cast<int>(MinimoMovimientos(n)), 1000);
+    }
+    EXPECT_EQ(p.mensajes.size(), 5u);
+    EXPECT_FALSE(j.Competicion);
+    EXPECT_EQ(j.NumDiscos, 6);
+    EXPECT_EQ(j.Torres[3].Cuenta, 6); // the solved board stays
+    const std::int64_t final = j.Puntuacion;
+    j.ClickBoton(3);
+    j.ClickBoton(2);
+    j.ClickBoton(2);
+    j.ClickBoton(3);
+    EXPECT_EQ(j.Puntuacion, final);
+    EXPECT_EQ(p.mensajes.size(), 5u);
+}
+
+TEST_F(Niveles, NuevoJuegoTerminaElModoEnElNivelActual) {
+    j.ModoCompeticion1Click();
+    Jugar(3, 1000);
+    Jugar(7, 1000);
+    ASSERT_EQ(j.NumDiscos, 4);
+    j.Nuevojuego1Click();
+    EXPECT_FALSE(j.Competicion);
+    EXPECT_EQ(j.NumDiscos, 4);
+    Jugar(15, 1000);
+    EXPECT_EQ(p.mensajes.size(), 2u);
+}
+
+TEST_F(Niveles, AutoResuelveElNivelLoPuntuaYSeDetieneEnElSiguiente) {
+    PantallaJugadas q;
+    Juego k{q};
+    q.juego = &k;
+    q.registrar = false;
+    k.FormCreate();
+    k.ModoCompeticion1Click();
+    k.Auto1Click();
+    EXPECT_EQ(q.jugadas.size(), 3u);
+    EXPECT_EQ(q.mensajes.size(), 1u);
+    EXPECT_TRUE(k.Competicion);
+    EXPECT_EQ(k.NumDiscos, 3);
+    EXPECT_EQ(k.Torres[1].Cuenta, 3);
+    EXPECT_EQ(k.Movimientos, 0);
+    EXPECT_FALSE(k.EnAuto);
+    EXPECT_TRUE(q.botonesConectados);
+}
+
+} // namespace

@@ -1,0 +1,374 @@
+// Rules of play: new game, selection, moves, clock and the status texts.
+#include "pantalla_falsa.h"
+#include "textos.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class JuegoTest : public ::testing::Test {
+protected:
+    PantallaFalsa p;
+    Juego j{p};
+
+    void SetUp() override {
+        p.juego = &j;
+        j.FormCreate();
+    }
+    void Nuevo(int n) { j.NuevoJuego(n); }
+    void Mover(int o, int d) {
+        j.ClickBoton(o);
+        j.ClickBoton(d);
+    }
+    std::vector<int> Numeros(int t) const {
+        std::vector<int> v;
+        for (int k = 1; k <= j.Torres[t].Cuenta; ++k) {
+            v.push_back(j.Discos[t][k].Numero);
+        }
+        return v;
+    }
+    int Verdes() const {
+        int n = 0;
+        for (Figura* f : p.delTablero) {
+            n += (!f->palo && f->color == Color::Verde) ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(JuegoTest, ArranqueConCincoDiscosYPausa200) {
+    EXPECT_EQ(j.Retardo, 200);
+    EXPECT_EQ(j.NumDiscos, 5);
+    EXPECT_FALSE(j.EnAuto);
+    EXPECT_FALSE(j.Competicion);
+    EXPECT_TRUE(j.TableroCreado);
+    EXPECT_EQ(Numeros(1), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(j.Torres[2].Cuenta, 0);
+    EXPECT_EQ(j.Torres[3].Cuenta, 0);
+    EXPECT_EQ(p.paneles[0], "5 discos, mín. en 31 Movimientos");
+    EXPECT_EQ(p.paneles[1], "Llevas 0 movimientos");
+    EXPECT_EQ(p.paneles[2], "");
+    EXPECT_FALSE(p.cronometroActivo);
+}
+
+TEST_F(JuegoTest, NuevoJuegoSigueElOrdenDeSusPasos) {
+    p.limpiar();
+    Nuevo(2);
+    const std::vector<std::string> esperado = {
+        "destruirTablero", "crearTablero",
+        "panel 0 2 discos, mín. en 3 Movimientos", "panel 1 Llevas 0 movimientos",
+        "cronometro off", "panel 2 ", "redimensionar"};
+    EXPECT_EQ(p.llamadas, esperado);
+    // Pegs first, then discs, all on the new board.
+    ASSERT_EQ(p.delTablero.size(), 5u);
+    EXPECT_TRUE(p.delTablero[0]->palo && p.delTablero[1]->palo && p.delTablero[2]->palo);
+    EXPECT_EQ(j.Discos[1][1].Forma, p.delTablero[3]);
+    EXPECT_EQ(j.Discos[1][2].Forma, p.delTablero[4]);
+}
+
+TEST_F(JuegoTest, SesentaDiscosMuestraElMinimoExacto) {
+    Nuevo(60);
+    EXPECT_EQ(p.paneles[0], "60 discos, mín. en 1152921504606846975 Movimientos");
+    EXPECT_EQ(j.Torres[1].Cuenta, 60);
+}
+
+TEST_F(JuegoTest, NuevoJuegoConRelojEnMarchaLoParaYConservaVelocidad) {
+    p.ahora = 1000;
+    j.ClickBoton(1);
+    p.ahora = 3000;
+    j.ClickBoton(3);
+    ASSERT_EQ(p.paneles[3], "Velocidad: 0,5 mov/s");
+    j.tCronoTimer();
+    ASSERT_EQ(p.paneles[2], "2.00s");
+    EXPECT_TRUE(p.cronometroActivo);
+    j.Competicion = true;
+    j.Puntuacion = 77;
+    Nuevo(4);
+    EXPECT_FALSE(p.cronometroActivo);
+    EXPECT_EQ(p.paneles[1], "Llevas 0 movimientos");
+    EXPECT_EQ(p.paneles[2], "");
+    EXPECT_EQ(p.paneles[3], "Velocidad: 0,5 mov/s");
+    EXPECT_TRUE(j.Competicion);
+    EXPECT_EQ(j.Puntuacion, 77);
+    EXPECT_EQ(j.Movimientos, 0);
+}
+
+TEST_F(JuegoTest, NuevoJuegoConMenosDiscosNoDejaFormasMuertasALaVista) {
+    Nuevo(6);
+    Mover(1, 2);
+    Mover(1, 3);
+    Nuevo(3);
+    EXPECT_EQ(Numeros(1), (std::vector<int>{1, 2, 3}));
+    for (int t = 1; t <= 3; ++t) {
+        for (int k = j.Torres[t].Cuenta + 1; k <= MaxDiscos; ++k) {
+            ASSERT_TRUE(j.Discos[t][k].Forma == nullptr || j.Discos[t][k].Forma->viva);
+        }
+    }
+    // The whole game runs on the new board without touching an old shape.
+    for (auto [o, d] : {std::pair{1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}}) {
+        Mover(o, d);
+    }
+    EXPECT_EQ(Numeros(3), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(JuegoTest, TorreVaciaComoOrigenNoCambiaNada) {
+    p.limpiar();
+    j.ClickBoton(2);
+    EXPECT_EQ(j.Origen, 0);
+    EXPECT_EQ(p.pitidos, 0);
+    EXPECT_TRUE(p.llamadas.empty());
+    EXPECT_FALSE(p.cronometroActivo);
+}
+
+TEST_F(JuegoTest, ElOrigenSeVuelveVerdeYElDestinoLoDevuelveAGranate) {
+    j.ClickBoton(1);
+    EXPECT_EQ(j.Origen, 1);
+    EXPECT_EQ(j.Discos[1][5].Forma->color, Color::Verde);
+    EXPECT_EQ(Verdes(), 1);
+    j.ClickBoton(1);
+    EXPECT_EQ(p.pitidos, 1);
+    EXPECT_EQ(j.Discos[1][5].Forma->color, Color::Granate);
+    EXPECT_EQ(j.Movimientos, 0);
+    EXPECT_EQ(j.Origen, 0);
+    EXPECT_EQ(j.Destino, 0);
+}
+
+struct CasoJugada {
+    const char* nombre;
+    std::vector<std::pair<int, int>> antes; // legal moves to set the board up
+    int o, d;
+    bool legal;
+};
+
+class Jugadas : public JuegoTest, public ::testing::WithParamInterface<CasoJugada> {};
+
+TEST_P(Jugadas, SoloSePoneUnDiscoSobreOtroMasAncho) {
+    const CasoJugada& c = GetParam();
+    Nuevo(3);
+    for (auto [o, d] : c.antes) {
+        Mover(o, d);
+    }
+    const auto movs = j.Movimientos;
+    const auto origen = Numeros(c.o);
+    const auto destino = Numeros(c.d);
+    Mover(c.o, c.d);
+    if (c.legal) {
+        EXPECT_EQ(p.pitidos, 0);
+        EXPECT_EQ(j.Movimientos, movs + 1);
+        EXPECT_EQ(Numeros(c.d).back(), origen.back());
+        EXPECT_EQ(static_cast<int>(Numeros(c.o).size()), static_cast<int>(origen.size()) - 1);
+    } else {
+        EXPECT_EQ(p.pitidos, 1);
+        EXPECT_EQ(j.Movimientos, movs);
+        EXPECT_EQ(Numeros(c.o), origen);
+        EXPECT_EQ(Numeros(c.d), destino);
+    }
+    EXPECT_EQ(Verdes(), 0);
+    EXPECT_EQ(j.Origen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Jugadas,
+    ::testing::Values(
+        CasoJugada{"ATorreVacia", {}, 1, 2, true},
+        CasoJugada{"ATorreVaciaTrasOtrasJugadas", {{1, 3}}, 1, 2, true},
+        // disc 2 on tower 2, disc 3 on tower 3: disc 3 onto disc 2 is legal
+        CasoJugada{"Disco3SobreDisco2", {{1, 3}, {1, 2}}, 3, 2, true},
+        // disc 1 (widest) onto disc 2
+        CasoJugada{"Disco1SobreDisco2", {{1, 3}, {1, 2}}, 1, 2, false},
+        CasoJugada{"AnchoSobreEstrecho", {{1, 3}}, 1, 3, false},
+        CasoJugada{"MismaTorre", {}, 1, 1, false}),
+    [](const auto& info) { return info.param.nombre; });
+
+TEST_F(JuegoTest, TresDiscosSeGananEnSieteMovimientosSinMensaje) {
+    Nuevo(3);
+    p.ahora = 100;
+    const std::pair<int, int> sol[] = {{1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}};
+    for (auto [o, d] : sol) {
+        EXPECT_TRUE(p.cronometroActivo || j.Movimientos == 0);
+        p.ahora += 500;
+        Mover(o, d);
+    }
+    EXPECT_EQ(Numeros(3), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(p.cronometroActivo);
+    EXPECT_TRUE(p.mensajes.empty());
+    EXPECT_EQ(p.paneles[1], "Llevas 7 movimientos");
+    EXPECT_EQ(p.paneles[2], "3.00s");
+    EXPECT_EQ(p.paneles[3], "Velocidad: 2,3333 mov/s");
+}
+
+TEST_F(JuegoTest, TodosEnLaSegundaTorreNoEsVictoria) {
+    Nuevo(2);
+    Mover(1, 3);
+    Mover(1, 2);
+    Mover(3, 2);
+    EXPECT_EQ(j.Torres[2].Cuenta, 2);
+    EXPECT_TRUE(p.cronometroActivo);
+}
+
+TEST_F(JuegoTest, TrasGanarSeSigueJugandoYVolverAGanarCuenta) {
+    Nuevo(2);
+    p.ahora = 0;
+    j.ClickBoton(1);
+    j.ClickBoton(2);
+    p.ahora = 1000;
+    Mover(1, 3);
+    p.ahora = 2000;
+    Mover(2, 3);
+    ASSERT_FALSE(p.cronometroActivo);
+    ASSERT_EQ(p.paneles[2], "2.00s");
+    p.ahora = 4000;
+    Mover(3, 2);
+    Mover(2, 3);
+    EXPECT_EQ(j.Movimientos, 5);
+    EXPECT_FALSE(p.cronometroActivo);
+    EXPECT_EQ(p.paneles[1], "Llevas 5 movimientos");
+    EXPECT_EQ(p.paneles[2], "4.00s");
+    EXPECT_EQ(p.paneles[3], "Velocidad: 1,25 mov/s");
+}
+
+TEST_F(JuegoTest, CadaEleccionAntesDelPrimerMovimientoReiniciaElReloj) {
+    p.ahora = 500;
+    j.ClickBoton(1);
+    EXPECT_EQ(j.Inicio, 500u);
+    EXPECT_TRUE(p.cronometroActivo);
+    j.ClickBoton(1); // same tower: beep, clock keeps running
+    EXPECT_TRUE(p.cronometroActivo);
+    p.ahora = 2600;
+    j.tCronoTimer();
+    EXPECT_EQ(p.paneles[1], "Llevas 0 movimientos");
+    EXPECT_EQ(p.paneles[3], "Velocidad: 0 mov/s");
+    j.ClickBoton(1);
+    EXPECT_EQ(j.Inicio, 2600u);
+    j.ClickBoton(2);
+    p.ahora = 9000;
+    j.ClickBoton(2);
+    EXPECT_EQ(j.Inicio, 2600u); // a move was made: the clock is not restarted
+}
+
+TEST_F(JuegoTest, SinTiempoTranscurridoNoSeEscribeVelocidad) {
+    p.paneles[3] = "anterior";
+    p.ahora = 700;
+    Mover(1, 2);
+    EXPECT_EQ(j.Movimientos, 1);
+    EXPECT_EQ(p.paneles[3], "anterior");
+    p.ahora = 701;
+    Mover(1, 3);
+    EXPECT_EQ(p.paneles[3], "Velocidad: 2000 mov/s");
+}
+
+struct CasoReloj {
+    std::uint32_t ms;
+    const char* tiempo;
+    bool escribeVelocidad;
+};
+
+class Reloj : public JuegoTest, public ::testing::WithParamInterface<CasoReloj> {};
+
+TEST_P(Reloj, ElTicDelRelojEscribeTiempoYVelocidadTrasUnSegundo) {
+    const CasoReloj& c = GetParam();
+    p.ahora = 10;
+    j.ClickBoton(1);
+    j.ClickBoton(2);
+    p.paneles[3] = "anterior";
+    p.ahora = 10 + c.ms;
+    j.tCronoTimer();
+    EXPECT_EQ(p.paneles[1], "Llevas 1 movimientos");
+    EXPECT_EQ(p.paneles[2], c.tiempo);
+    if (c.escribeVelocidad) {
+        EXPECT_NE(p.paneles[3], "anterior");
+    } else {
+        EXPECT_EQ(p.paneles[3], "anterior");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, Reloj,
+                         ::testing::Values(CasoReloj{999, "0.99s", false},
+                                           CasoReloj{1000, "1.00s", false},
+                                           CasoReloj{1001, "1.00s", true},
+                                           CasoReloj{5030, "5.03s", true},
+                                           CasoReloj{12345, "12.34s", true}));
+
+TEST_F(JuegoTest, ElRelojLeeElTicUnaVezParaElTiempoYOtraParaLaVelocidad) {
+    p.ahora = 0;
+    j.ClickBoton(1);
+    j.ClickBoton(2);
+    p.ahora = 1000;
+    p.pasoTick = 1;
+    j.tCronoTimer(); // time from 1000 ms, speed from 1001 ms
+    EXPECT_EQ(p.paneles[2], "1.00s");
+    EXPECT_EQ(p.paneles[3], "Velocidad: 0,999 mov/s");
+}
+
+TEST_F(JuegoTest, ElRelojCubreUnaVueltaDelContador) {
+    p.ahora = 0xFFFFFF00u;
+    j.ClickBoton(1);
+    p.ahora = 0x00000F00u; // wrapped: 4096 ms later
+    j.tCronoTimer();
+    EXPECT_EQ(p.paneles[2], "4.09s");
+}
+
+TEST_F(JuegoTest, MoverDiscoEnAutoSigueElOrdenDeLaAnimacion) {
+    j.EnAuto = true;
+    p.ahora = 5;
+    j.Inicio = 0;
+    p.limpiar();
+    j.MoverDisco(1, 3);
+    const std::vector<std::string> esperado = {
+        "colorear d5 verde", "repintar", "pausa 200", "ocultar d5", "situar d5 640,328",
+        "mostrar d5", "repintar", "pausa 200", "colorear d5 granate",
+        "panel 1 Llevas 1 movimientos", "panel 3 Velocidad: 200 mov/s"};
+    EXPECT_EQ(p.llamadas, esperado);
+}
+
+TEST_F(JuegoTest, MoverDiscoSinAutoNoPintaNiEspera) {
+    p.limpiar();
+    j.MoverDisco(1, 2);
+    EXPECT_EQ(std::count(p.llamadas.begin(), p.llamadas.end(), "repintar"), 0);
+    EXPECT_EQ(p.llamadas.front(), "ocultar d5");
+}
+
+TEST_F(JuegoTest, MoverDiscoDesdeUnaTorreVaciaNoHaceNada) {
+    p.limpiar();
+    j.MoverDisco(2, 3);
+    EXPECT_TRUE(p.llamadas.empty());
+    EXPECT_EQ(j.Torres[3].Cuenta, 0);
+    EXPECT_EQ(j.Movimientos, 0);
+}
+
+TEST_F(JuegoTest, LasTeclasDeCadaColumnaEligenSuTorre) {
+    struct {
+        char tecla;
+        int torre; // 0: ignored
+    } casos[] = {{'1', 1}, {'4', 1}, {'7', 1}, {'2', 2}, {'5', 2}, {'8', 2}, {'3', 3},
+                 {'6', 3}, {'9', 3}, {'0', 0}, {'a', 0}, {' ', 0}, {'\r', 0}, {27, 0}};
+    for (const auto& c : casos) {
+        Nuevo(3);
+        j.Torres[2] = j.Torres[1]; // make every tower a possible source
+        std::copy(std::begin(j.Discos[1]), std::end(j.Discos[1]), std::begin(j.Discos[2]));
+        j.Torres[3] = j.Torres[1];
+        std::copy(std::begin(j.Discos[1]), std::end(j.Discos[1]), std::begin(j.Discos[3]));
+        j.FormKeyPress(c.tecla);
+        EXPECT_EQ(j.Origen, c.torre) << "tecla " << int(c.tecla);
+        j.Origen = 0;
+    }
+}
+
+TEST_F(JuegoTest, DuranteLaSolucionCualquierTeclaCancelaYNoEligeTorre) {
+    j.EnAuto = true;
+    j.FormKeyPress('5');
+    EXPECT_TRUE(j.CancelarAuto);
+    EXPECT_EQ(j.Origen, 0);
+}
+
+TEST_F(JuegoTest, NuevoJuegoDelMenuTerminaLaCompeticion) {
+    j.ModoCompeticion1Click();
+    Nuevo(4);
+    j.Nuevojuego1Click();
+    EXPECT_FALSE(j.Competicion);
+    EXPECT_EQ(j.NumDiscos, 4);
+}
+
+} // namespace
