@@ -1,0 +1,620 @@
+"""Escritorio propio (Xvfb + openbox + D-Bus + AT-SPI) para probar el juego desde fuera, como un jugador."""
+
+import atexit
+import ctypes
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TITULO_JUEGO = "Las Daziva Za Zurov"
+TITULO_APLICACION = "Las Daziva za Zurov"
+
+_PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
+
+# libatspi fija su bus al iniciarse y no lo vuelve a leer: un proceso de
+# prueba sólo puede hablar con un escritorio en toda su vida.
+_bus_atspi_del_proceso = None
+
+
+# Vive aparte de la prueba y sólo actúa si la prueba muere sin cerrar (SIGKILL,
+# un tiempo agotado de ctest): entonces mata lo que le fueron anotando.
+_GUARDIAN = r"""
+import os, shutil, signal, sys
+grupos, pids, directorio = [], [], None
+for linea in sys.stdin:
+    orden, _, valor = linea.strip().partition(" ")
+    if orden == "fin":
+        sys.exit(0)
+    if orden == "grupo":
+        grupos.append(int(valor))
+    elif orden == "pid":
+        pids.append(int(valor))
+    elif orden == "dir":
+        directorio = valor
+for g in reversed(grupos):
+    try:
+        os.killpg(g, signal.SIGKILL)
+    except OSError:
+        pass
+for p in pids:
+    try:
+        os.kill(p, signal.SIGKILL)
+    except OSError:
+        pass
+if directorio:
+    shutil.rmtree(directorio, ignore_errors=True)
+"""
+
+
+class FalloPrueba(AssertionError):
+    """Lo que vio la prueba no es lo que esperaba; el mensaje dice qué."""
+
+
+def _hijo_atado():
+    # Cada proceso en su propio grupo (para matarlo con todos sus hijos) y
+    # muerto en cuanto muera la prueba, aunque la maten con SIGKILL.
+    os.setsid()
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+
+
+def _locale_espanol():
+    try:
+        salida = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout
+    except OSError:
+        salida = ""
+    disponibles = {l.strip().lower().replace("-", "") for l in salida.split()}
+    if "es_es.utf8" in disponibles:
+        return "es_ES.UTF-8"
+    return "C.UTF-8"
+
+
+def _sin_amp(texto):
+    return texto.replace("&", "") if texto else texto
+
+
+def esperar(condicion, segundos=10.0, paso=0.1, que=None):
+    """Repite `condicion()` hasta que dé algo verdadero y lo devuelve.
+
+    Los errores de lectura (objetos AT-SPI que ya no existen, ventanas que
+    se cierran a medias) cuentan como "todavía no"; si se acaba el tiempo
+    se lanza FalloPrueba con el último error visto."""
+    limite = time.monotonic() + segundos
+    ultimo_error = None
+    while True:
+        try:
+            valor = condicion()
+            if valor:
+                return valor
+        except FalloPrueba:
+            raise
+        except Exception as e:  # noqa: BLE001 - cualquier fallo de lectura se reintenta
+            ultimo_error = e
+        if time.monotonic() >= limite:
+            descripcion = que or getattr(condicion, "__name__", "condición")
+            extra = f" (último error: {ultimo_error!r})" if ultimo_error else ""
+            raise FalloPrueba(f"no se cumplió en {segundos:g} s: {descripcion}{extra}")
+        time.sleep(paso)
+
+
+class Escritorio:
+    """Un escritorio virtual con el programa dentro.
+
+    with Escritorio(ruta) as e:
+        e.esperar_ventana()
+        e.tecla("F2")
+        print(e.textos_estado())
+    """
+
+    def __init__(self, programa, argumentos=(), ancho=1280, alto=1024, espera_arranque=30.0):
+        self.ruta_programa = os.path.abspath(programa)
+        self.argumentos = list(argumentos)
+        self.geometria = f"{ancho}x{alto}x24"
+        self.espera_arranque = espera_arranque
+        self.display = None
+        self.idioma = None
+        self.env = None
+        self.tiempos = {}
+        self.programa = None
+        self._procesos = []  # (nombre, Popen) en orden de arranque
+        self._pid_bus_sesion = None
+        self._grupos_sueltos = []
+        self._guardian = None
+        self._dir = None
+        self._atspi = None
+
+    # ---------------------------------------------------------------- arranque
+
+    def __enter__(self):
+        try:
+            self.arrancar()
+        except BaseException:
+            self.cerrar(mostrar_registros=True)
+            raise
+        return self
+
+    def __exit__(self, tipo, valor, traza):
+        self.cerrar(mostrar_registros=tipo is not None)
+        return False
+
+    def _lanzar(self, nombre, orden, **extra):
+        registro = open(os.path.join(self._dir, f"{nombre}.log"), "wb")
+        proceso = subprocess.Popen(
+            orden,
+            env=extra.pop("env", self.env),
+            stdin=subprocess.DEVNULL,
+            stdout=registro,
+            stderr=subprocess.STDOUT,
+            preexec_fn=_hijo_atado,
+            **extra,
+        )
+        registro.close()
+        self._procesos.append((nombre, proceso))
+        self._anotar("grupo", proceso.pid)
+        return proceso
+
+    def _anotar(self, orden, valor=""):
+        try:
+            self._guardian.stdin.write(f"{orden} {valor}\n")
+            self._guardian.stdin.flush()
+        except (OSError, AttributeError, ValueError):
+            pass
+
+    def _comprobar_vivo(self, nombre, proceso):
+        if proceso.poll() is not None:
+            raise FalloPrueba(f"{nombre} terminó al arrancar (código {proceso.returncode}):\n"
+                              + self._cola_registro(nombre))
+
+    def arrancar(self):
+        if not os.access(self.ruta_programa, os.X_OK):
+            raise FalloPrueba(f"no encuentro el programa ejecutable {self.ruta_programa}")
+        t0 = time.monotonic()
+        self._dir = tempfile.mkdtemp(prefix="hanoi-e2e-")
+        os.chmod(self._dir, 0o700)
+        self._guardian = subprocess.Popen([sys.executable, "-c", _GUARDIAN], stdin=subprocess.PIPE,
+                                          text=True, start_new_session=True)
+        self._anotar("dir", self._dir)
+        atexit.register(self.cerrar)
+        # SIGTERM (p. ej. de ctest) debe pasar por la limpieza igual que un fallo.
+        if signal.getsignal(signal.SIGTERM) in (signal.SIG_DFL, None):
+            signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+
+        base = {k: v for k, v in os.environ.items()
+                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS",
+                             "DBUS_SESSION_BUS_PID", "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER",
+                             "QT_QPA_PLATFORM", "LANGUAGE")}
+        for sub in ("runtime", "config", "cache", "data"):
+            os.makedirs(os.path.join(self._dir, sub), mode=0o700)
+        idioma = self.idioma = _locale_espanol()
+        base.update({
+            "XDG_RUNTIME_DIR": os.path.join(self._dir, "runtime"),
+            "XDG_CONFIG_HOME": os.path.join(self._dir, "config"),
+            "XDG_CACHE_HOME": os.path.join(self._dir, "cache"),
+            "XDG_DATA_HOME": os.path.join(self._dir, "data"),
+            "LANG": idioma,
+            "LC_ALL": idioma,
+        })
+        self.env = base
+
+        # Xvfb elige él mismo un display libre y nos lo dice por la tubería.
+        lectura, escritura = os.pipe()
+        xvfb = self._lanzar("Xvfb", ["Xvfb", "-displayfd", str(escritura), "-screen", "0",
+                                     self.geometria, "-nolisten", "tcp", "-noreset"],
+                            pass_fds=(escritura,))
+        os.close(escritura)
+        numero = b""
+        limite = time.monotonic() + 15
+        while not numero.endswith(b"\n"):
+            if time.monotonic() > limite:
+                os.close(lectura)
+                raise FalloPrueba("Xvfb no dijo su display en 15 s:\n" + self._cola_registro("Xvfb"))
+            trozo = os.read(lectura, 16)
+            if not trozo:
+                os.close(lectura)
+                self._comprobar_vivo("Xvfb", xvfb)
+                raise FalloPrueba("Xvfb cerró la tubería sin dar display")
+            numero += trozo
+        os.close(lectura)
+        self.display = ":" + numero.decode().strip()
+        self.env["DISPLAY"] = self.display
+        self.tiempos["xvfb"] = time.monotonic() - t0
+
+        openbox = self._lanzar("openbox", ["openbox", "--sm-disable"])
+        esperar(lambda: self._comprobar_vivo("openbox", openbox) or
+                "window id" in self._xprop_raiz("_NET_SUPPORTING_WM_CHECK"),
+                10, 0.05, "openbox gestiona el display")
+        self.tiempos["openbox"] = time.monotonic() - t0
+
+        # --exit-with-x11: si todo lo demás falla, el bus muere con el Xvfb.
+        # Su vigilante se queda en el grupo de dbus-launch: ese grupo también se mata al cerrar.
+        lanzador_bus = subprocess.Popen(["dbus-launch", "--sh-syntax", "--exit-with-x11"], env=self.env,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True, start_new_session=True)
+        self._grupos_sueltos.append(lanzador_bus.pid)
+        self._anotar("grupo", lanzador_bus.pid)
+        try:
+            salida, errores = lanzador_bus.communicate(timeout=15)
+        except subprocess.TimeoutExpired:
+            raise FalloPrueba("dbus-launch no respondió en 15 s") from None
+        if lanzador_bus.returncode != 0:
+            raise FalloPrueba(f"dbus-launch falló: {errores.strip()}")
+        for nombre, valor in re.findall(r"^(\w+)='?([^';\n]*)'?;", salida, re.M):
+            if nombre in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"):
+                self.env[nombre] = valor
+        if "DBUS_SESSION_BUS_ADDRESS" not in self.env:
+            raise FalloPrueba(f"dbus-launch no dio dirección: {salida!r}")
+        self._pid_bus_sesion = int(self.env.get("DBUS_SESSION_BUS_PID", "0")) or None
+        if self._pid_bus_sesion:
+            self._anotar("pid", self._pid_bus_sesion)
+        self.tiempos["dbus"] = time.monotonic() - t0
+
+        lanzador = self._lanzar("at-spi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        direccion = esperar(lambda: self._comprobar_vivo("at-spi", lanzador) or
+                            self._bus_atspi(), 15, 0.05, "el bus de accesibilidad está listo")
+        # Qt 6.4 pierde su propio aviso de "accesibilidad activa" si encuentra
+        # el bus en la ventana raíz (lo lee antes de escucharse a sí mismo) y
+        # entonces nunca se registra; por la sesión D-Bus sí llega.
+        self._x("xprop", "-root", "-remove", "AT_SPI_BUS")
+        self.tiempos["at-spi"] = time.monotonic() - t0
+
+        env_programa = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.programa = self._lanzar("programa", [self.ruta_programa] + self.argumentos,
+                                     env=env_programa)
+        self._iniciar_atspi(direccion)
+        esperar(lambda: self._comprobar_vivo("programa", self.programa) or self.aplicacion(),
+                self.espera_arranque, 0.1, "el programa aparece en AT-SPI")
+        self.tiempos["programa"] = time.monotonic() - t0
+
+    def _xprop_raiz(self, propiedad):
+        r = subprocess.run(["xprop", "-root", propiedad], env=self.env,
+                           capture_output=True, text=True, timeout=5)
+        return r.stdout
+
+    def _bus_atspi(self):
+        m = re.search(r'= "(.*)"', self._xprop_raiz("AT_SPI_BUS"))
+        return m.group(1) if m else None
+
+    def _iniciar_atspi(self, direccion):
+        global _bus_atspi_del_proceso
+        if _bus_atspi_del_proceso not in (None, direccion):
+            raise FalloPrueba("un proceso de prueba sólo puede usar un Escritorio en su vida")
+        if _bus_atspi_del_proceso is None:
+            # Sólo este proceso y sólo para libatspi: así no busca el bus en el
+            # DISPLAY ni en la sesión D-Bus de quien lanzó la prueba.
+            os.environ["AT_SPI_BUS_ADDRESS"] = direccion
+            _bus_atspi_del_proceso = direccion
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+        Atspi.init()
+        Atspi.set_timeout(2000, 10000)
+        self._atspi = Atspi
+
+    # ---------------------------------------------------------------- cierre
+
+    def cerrar(self, mostrar_registros=False):
+        if self._dir is None:
+            return
+        if mostrar_registros:
+            if self.display and any(n == "Xvfb" and p.poll() is None for n, p in self._procesos):
+                ruta = os.path.join(tempfile.gettempdir(), f"hanoi-e2e-fallo-{os.getpid()}.png")
+                try:
+                    self.captura(ruta)
+                    print(f"captura de la pantalla al fallar: {ruta}", file=sys.stderr)
+                except Exception:  # noqa: BLE001 - la captura es una ayuda, no debe tapar el fallo
+                    pass
+            # Del escritorio sólo interesa lo que se cayó; del programa, siempre.
+            for nombre, proceso in self._procesos:
+                if nombre != "programa" and proceso.poll() is None:
+                    continue
+                cola = self._cola_registro(nombre)
+                if cola.strip():
+                    print(f"--- registro de {nombre} ---\n{cola}", file=sys.stderr)
+        # En orden inverso: el programa antes que su escritorio.
+        for nombre, proceso in reversed(self._procesos):
+            self._matar_grupo(proceso)
+        for grupo in self._grupos_sueltos:
+            try:
+                os.killpg(grupo, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        self._grupos_sueltos = []
+        if self._pid_bus_sesion:
+            try:
+                os.kill(self._pid_bus_sesion, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            self._pid_bus_sesion = None
+        self._procesos = []
+        if os.environ.get("HANOI_E2E_CONSERVAR"):
+            print(f"registros en {self._dir}", file=sys.stderr)
+        else:
+            shutil.rmtree(self._dir, ignore_errors=True)
+        self._dir = None
+        if self._guardian is not None:
+            self._anotar("fin")
+            try:
+                self._guardian.stdin.close()
+                self._guardian.wait(5)
+            except (OSError, subprocess.TimeoutExpired):
+                pass
+            self._guardian = None
+
+    @staticmethod
+    def _matar_grupo(proceso):
+        for senal, espera in ((signal.SIGTERM, 2.0), (signal.SIGKILL, 5.0)):
+            try:
+                os.killpg(proceso.pid, senal)
+            except ProcessLookupError:
+                pass
+            try:
+                proceso.wait(espera)
+                # El jefe del grupo ha muerto, pero sus hijos quizá no.
+                os.killpg(proceso.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                return
+            except subprocess.TimeoutExpired:
+                continue
+            return
+
+    def _cola_registro(self, nombre, lineas=30):
+        try:
+            with open(os.path.join(self._dir, f"{nombre}.log"), errors="replace") as f:
+                return "".join(f.readlines()[-lineas:])
+        except (OSError, TypeError):
+            return ""
+
+    # ---------------------------------------------------------------- programa
+
+    def programa_vivo(self):
+        return self.programa is not None and self.programa.poll() is None
+
+    def esperar_fin(self, segundos=10.0):
+        """Código de salida del programa, o None si sigue vivo pasado el plazo."""
+        try:
+            return self.programa.wait(segundos)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def registro_programa(self):
+        return self._cola_registro("programa", 200)
+
+    # ---------------------------------------------------------------- X
+
+    def _x(self, *orden, timeout=10):
+        try:
+            return subprocess.run(list(orden), env=self.env, capture_output=True, text=True,
+                                  timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise FalloPrueba(f"{' '.join(orden)} no terminó en {timeout} s") from None
+
+    def ventanas_x(self):
+        """[(id, título)] de las ventanas visibles del programa, según X."""
+        r = self._x("xdotool", "search", "--onlyvisible", "--pid", str(self.programa.pid))
+        res = []
+        for wid in r.stdout.split():
+            nombre = self._x("xdotool", "getwindowname", wid).stdout.rstrip("\n")
+            res.append((wid, nombre))
+        return res
+
+    def ventana_x(self, titulo=TITULO_JUEGO):
+        # xdotool compara los nombres sin distinguir mayúsculas, y la ayuda se
+        # llama casi igual que el juego: el título exacto se mira aquí.
+        for wid, nombre in self.ventanas_x():
+            if nombre == titulo:
+                return wid
+        return None
+
+    def esperar_ventana(self, titulo=TITULO_JUEGO, segundos=15.0):
+        return esperar(lambda: self.ventana_x(titulo), segundos, 0.1, f"ventana «{titulo}» visible")
+
+    def activar(self, titulo=TITULO_JUEGO):
+        wid = self.esperar_ventana(titulo, 5)
+        self._x("xdotool", "windowactivate", "--sync", wid, timeout=10)
+        return wid
+
+    def _activa_es_nuestra(self):
+        r = self._x("xdotool", "getactivewindow", "getwindowpid")
+        return r.returncode == 0 and r.stdout.strip() == str(self.programa.pid)
+
+    def _dar_foco(self, ventana):
+        if ventana is not None:
+            self.activar(ventana)
+        elif not self._activa_es_nuestra():
+            self.activar(TITULO_JUEGO)
+
+    def tecla(self, *teclas, ventana=None):
+        """Pulsa las teclas (nombres de xdotool: "F2", "Return", "ctrl+q").
+
+        Sin `ventana` las recibe la ventana del programa que tenga el foco
+        (así una caja de mensaje abierta se lleva la tecla), y si el foco no
+        es del programa se activa antes la ventana del juego."""
+        self._dar_foco(ventana)
+        r = self._x("xdotool", "key", "--clearmodifiers", "--delay", "30", *teclas)
+        if r.returncode != 0:
+            raise FalloPrueba(f"xdotool key {teclas}: {r.stderr.strip()}")
+
+    def escribir(self, texto, ventana=None):
+        self._dar_foco(ventana)
+        r = self._x("xdotool", "type", "--clearmodifiers", "--delay", "30", texto)
+        if r.returncode != 0:
+            raise FalloPrueba(f"xdotool type {texto!r}: {r.stderr.strip()}")
+
+    def clic(self, x, y, boton=1):
+        r = self._x("xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", str(boton))
+        if r.returncode != 0:
+            raise FalloPrueba(f"xdotool clic en {x},{y}: {r.stderr.strip()}")
+
+    def centro(self, accesible):
+        x, y, an, al = self.extension(accesible)
+        if an <= 0 or al <= 0:
+            raise FalloPrueba(f"«{accesible.get_name()}» no ocupa sitio en pantalla")
+        return x + an // 2, y + al // 2
+
+    def clic_en(self, accesible, boton=1):
+        x, y = self.centro(accesible)
+        self.clic(x, y, boton)
+
+    def captura(self, ruta):
+        r = self._x("import", "-window", "root", ruta, timeout=30)
+        if r.returncode != 0:
+            raise FalloPrueba(f"import falló: {r.stderr.strip()}")
+        return ruta
+
+    def maximizada(self, titulo=TITULO_JUEGO):
+        wid = self.ventana_x(titulo)
+        if wid is None:
+            return False
+        estado = self._x("xprop", "-id", wid, "_NET_WM_STATE").stdout
+        return "_NET_WM_STATE_MAXIMIZED_VERT" in estado and "_NET_WM_STATE_MAXIMIZED_HORZ" in estado
+
+    # ---------------------------------------------------------------- AT-SPI
+
+    def aplicacion(self):
+        """La aplicación del programa en AT-SPI, leída de nuevo cada vez."""
+        escritorio = self._atspi.get_desktop(0)
+        escritorio.clear_cache()
+        por_nombre = None
+        for i in range(escritorio.get_child_count()):
+            try:
+                app = escritorio.get_child_at_index(i)
+                if app is None:
+                    continue
+                if app.get_process_id() == self.programa.pid:
+                    return self._sin_cache(app)
+                # Si el programa corre tras un envoltorio (valgrind...), el pid no es el suyo.
+                if app.get_name() == os.path.basename(self.ruta_programa):
+                    por_nombre = app
+            except Exception:  # noqa: BLE001 - aplicaciones que se van mientras miramos
+                continue
+        return self._sin_cache(por_nombre) if por_nombre is not None else None
+
+    def _sin_cache(self, app):
+        # Cada lectura va al programa y no a una copia vieja de libatspi.
+        app.set_cache_mask(self._atspi.Cache.NONE)
+        app.clear_cache()
+        return app
+
+    def _app_o_fallo(self):
+        app = self.aplicacion()
+        if app is None:
+            raise LookupError("el programa no está en AT-SPI")
+        return app
+
+    @staticmethod
+    def rol(accesible):
+        return accesible.get_role_name()
+
+    @staticmethod
+    def nombre(accesible):
+        return accesible.get_name() or ""
+
+    def visible(self, accesible):
+        estados = accesible.get_state_set()
+        return estados.contains(self._atspi.StateType.SHOWING)
+
+    def extension(self, accesible):
+        r = accesible.get_extents(self._atspi.CoordType.SCREEN)
+        return r.x, r.y, r.width, r.height
+
+    @staticmethod
+    def hijos(accesible):
+        res = []
+        for i in range(accesible.get_child_count()):
+            h = accesible.get_child_at_index(i)
+            if h is not None:
+                res.append(h)
+        return res
+
+    def buscar(self, raiz=None, rol=None, nombre=None, solo_visibles=True, limite=4000):
+        """Todos los descendientes (en anchura) con ese rol y ese nombre.
+
+        Los nombres se comparan sin "&", que Qt ya quita de los menús."""
+        raiz = raiz if raiz is not None else self._app_o_fallo()
+        roles = (rol,) if isinstance(rol, str) else rol
+        hallados, cola, vistos = [], [raiz], 0
+        while cola and vistos < limite:
+            actual = cola.pop(0)
+            vistos += 1
+            for h in self.hijos(actual):
+                if solo_visibles and not self.visible(h):
+                    continue
+                if (roles is None or self.rol(h) in roles) and \
+                        (nombre is None or self.nombre(h) == _sin_amp(nombre)):
+                    hallados.append(h)
+                cola.append(h)
+        return hallados
+
+    def ventanas(self):
+        """[(nombre, rol)] de las ventanas del programa que se ven."""
+        res = []
+        for v in self.hijos(self._app_o_fallo()):
+            if self.visible(v):
+                res.append((self.nombre(v), self.rol(v)))
+        return res
+
+    def textos_estado(self):
+        """Textos de los paneles de la barra de estado, de izquierda a derecha."""
+        barras = self.buscar(rol="status bar")
+        if not barras:
+            raise LookupError("no hay barra de estado visible")
+        # En el orden de los hijos, que es el de los paneles; un panel vacío
+        # puede no tener anchura ni "showing", y aun así cuenta.
+        return [self.nombre(h) for h in self.hijos(barras[0]) if self.rol(h) == "label"]
+
+    def caja_mensaje(self):
+        """La caja de mensaje abierta (objeto AT-SPI), o None.
+
+        Una caja es una ventana del programa, que no es la del juego, con
+        textos y botones pero sin campos que rellenar: así el diálogo de
+        configuración no pasa por mensaje."""
+        for v in self.hijos(self._app_o_fallo()):
+            if not self.visible(v) or self.rol(v) not in ("dialog", "alert", "frame"):
+                continue
+            if self.nombre(v) == TITULO_JUEGO:
+                continue
+            if self.buscar(v, rol=("spin button", "text", "entry", "password text")):
+                continue
+            if self.buscar(v, rol="push button") and self._textos(v):
+                return v
+        return None
+
+    def _textos(self, raiz):
+        return [self.nombre(e) for e in self.buscar(raiz, rol="label") if self.nombre(e)]
+
+    def mensaje(self):
+        """(título, texto) de la caja de mensaje abierta, o None si no hay."""
+        caja = self.caja_mensaje()
+        if caja is None:
+            return None
+        return self.nombre(caja), "\n".join(self._textos(caja))
+
+    def boton(self, nombre, raiz=None):
+        hallados = self.buscar(raiz, rol=("push button", "toggle button"), nombre=nombre)
+        if not hallados:
+            raise LookupError(f"no hay botón «{nombre}» visible")
+        return hallados[0]
+
+    def menu(self, nombre, raiz=None):
+        """El menú o la entrada de menú con ese nombre (con o sin "&")."""
+        hallados = self.buscar(raiz, rol=("menu", "popup menu", "menu item"), nombre=nombre,
+                               solo_visibles=False)
+        # Preferimos lo que se ve: la entrada de la barra antes que el menú cerrado.
+        hallados.sort(key=lambda m: not self.visible(m))
+        if not hallados:
+            raise LookupError(f"no hay menú «{nombre}»")
+        return hallados[0]
+
+    def arbol(self, raiz=None, sangria=0, profundidad=8):
+        """Texto con el árbol accesible, para ver qué ve un lector de pantalla."""
+        raiz = raiz if raiz is not None else self._app_o_fallo()
+        lineas = [f"{'  ' * sangria}[{self.rol(raiz)}] {self.nombre(raiz)!r}"]
+        if profundidad > 0:
+            for h in self.hijos(raiz):
+                lineas.append(self.arbol(h, sangria + 1, profundidad - 1))
+        return "\n".join(lineas)

@@ -1,0 +1,130 @@
+"""Arranque de punta a punta: ventana maximizada, barra de estado, F2, caja de ayuda y salida con F10."""
+
+import argparse
+import os
+import re
+import sys
+import time
+
+sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from entorno import TITULO_APLICACION, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
+
+TEXTO_AYUDA = (
+    "Lleva todos los discos desde la primera torre hasta la última, moviéndolos\n"
+    "de uno en uno y sin poner nunca uno más grande encima de uno más pequeño.\n"
+    "\n"
+    "Para hacerlo haz click en el botón de la columna origen y click en el botón de la\n"
+    "columna destino. Puedes usar también el teclado numérico para mover los discos"
+)
+PANEL0_INICIO = "5 discos, mín. en 31 Movimientos"
+TIEMPO = re.compile(r"^\d+\.\d\ds$")
+VELOCIDAD = re.compile(r"^Velocidad: \S+ mov/s$")
+
+
+def comprobar(condicion, mensaje):
+    if not condicion:
+        raise FalloPrueba(mensaje)
+
+
+def ver(que, valor):
+    print(f"  {que}: {valor!r}", flush=True)
+
+
+def esperar_estado(e, predicado, que, segundos=5):
+    """Espera a que los paneles cumplan `predicado`; al fallar dice qué había."""
+    visto = []
+
+    def leer():
+        visto[:] = [e.textos_estado()]
+        return predicado(visto[0])
+    try:
+        esperar(leer, segundos, 0.05, que)
+    except FalloPrueba as f:
+        raise FalloPrueba(f"{f}; la barra de estado mostraba {visto[0] if visto else 'nada'}") from None
+    return visto[0]
+
+
+def probar_ayuda(e, cerrar):
+    e.tecla("F1")
+    caja = esperar(e.mensaje, 5, 0.1, "se abre la caja de ayuda con F1")
+    ver("caja de ayuda", caja)
+    titulo, texto = caja
+    comprobar(titulo == TITULO_APLICACION,
+              f"la caja de ayuda se titula {titulo!r}, debía ser {TITULO_APLICACION!r}")
+    comprobar(texto == TEXTO_AYUDA, f"texto de ayuda distinto:\n{texto!r}\ndebía ser\n{TEXTO_AYUDA!r}")
+    cerrar()
+    esperar(lambda: e.mensaje() is None and e.ventana_x(TITULO_APLICACION) is None, 5, 0.1,
+            "la caja de ayuda se cierra")
+
+
+def main():
+    argumentos = argparse.ArgumentParser(description=__doc__)
+    argumentos.add_argument("programa", help="ruta del programa del juego")
+    argumentos.add_argument("--captura", help="guarda aquí una captura de la pantalla con el juego abierto")
+    opciones = argumentos.parse_args()
+
+    t0 = time.monotonic()
+    with Escritorio(opciones.programa) as e:
+        print(f"escritorio {e.display} listo; tiempos desde el arranque (s): "
+              + ", ".join(f"{k} {v:.2f}" for k, v in e.tiempos.items()), flush=True)
+
+        e.esperar_ventana(TITULO_JUEGO, 15)
+        ver("ventana del juego tras (s)", round(time.monotonic() - t0, 2))
+        esperar(e.maximizada, 5, 0.1, "la ventana del juego se abre maximizada")
+        ver("ventanas", e.ventanas())
+        if opciones.captura:
+            time.sleep(0.3)  # deja pintar al programa antes de la foto
+            ver("captura", e.captura(opciones.captura))
+
+        inicio = esperar_estado(e, lambda p: len(p) == 4 and p[0] == PANEL0_INICIO,
+                                "la barra de estado muestra los cuatro paneles de una partida nueva")
+        ver("barra de estado al empezar", inicio)
+        # Nada ha escrito aún la velocidad: el panel 3 empieza vacío.
+        comprobar(inicio[1:] == ["Llevas 0 movimientos", "", ""], f"paneles 1 a 3 al empezar: {inicio[1:]}")
+
+        torres = [e.boton(f"Torre {t}") for t in (1, 2, 3)]
+        for t, b in enumerate(torres, 1):
+            x, y, an, al = e.extension(b)
+            comprobar(an > 0 and al > 0 and 0 <= x and x + an <= 1280 and 0 <= y and y + al <= 1024,
+                      f"el botón Torre {t} está fuera de la pantalla: {x},{y} {an}x{al}")
+        ver("menús", [e.nombre(e.menu(m)) for m in ("&Archivo", "A&yuda")])
+
+        # Una jugada con el teclado y otra con el ratón ponen en marcha el reloj...
+        e.escribir("13")
+        esperar_estado(e, lambda p: p[1] == "Llevas 1 movimientos", "la jugada 1→3 con el teclado cuenta")
+        e.clic_en(torres[0])
+        e.clic_en(torres[1])
+        jugando = esperar_estado(e, lambda p: p[1] == "Llevas 2 movimientos" and TIEMPO.match(p[2])
+                                 and VELOCIDAD.match(p[3]), "la jugada 1→2 con el ratón cuenta y el reloj corre")
+        ver("barra de estado jugando", jugando)
+
+        # ...y F2 lo para: cero movimientos, tiempo vacío, la última velocidad queda.
+        e.tecla("F2")
+        nueva = esperar_estado(e, lambda p: p[:3] == [PANEL0_INICIO, "Llevas 0 movimientos", ""],
+                               "F2 empieza una partida nueva")
+        ver("barra de estado tras F2", nueva)
+        comprobar(VELOCIDAD.match(nueva[3]), f"F2 borró la velocidad: {nueva[3]!r}")
+        time.sleep(0.3)
+        quieta = e.textos_estado()
+        comprobar(quieta == nueva, f"el reloj sigue corriendo tras F2: {nueva} → {quieta}")
+
+        probar_ayuda(e, lambda: e.tecla("Return"))
+        probar_ayuda(e, lambda: e.clic_en(e.boton("OK", e.caja_mensaje())))
+        comprobar(e.textos_estado() == nueva, "la caja de ayuda cambió la barra de estado")
+
+        e.tecla("F10")
+        codigo = e.esperar_fin(10)
+        comprobar(codigo is not None, "el programa sigue vivo 10 s después de F10")
+        ver("código de salida tras F10", codigo)
+        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
+    print(f"bien: arranque completo en {time.monotonic() - t0:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except (FalloPrueba, LookupError) as fallo:
+        print(f"FALLO: {fallo}", file=sys.stderr)
+        sys.exit(1)

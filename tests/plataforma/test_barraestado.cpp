@@ -1,0 +1,113 @@
+// The four-panel status bar: texts, widths, and text changes that move nothing.
+#include "barraestado.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMainWindow>
+#include <QtTest>
+
+namespace {
+// Counts the layout requests a widget receives.
+class ContadorDisposicion : public QObject {
+  public:
+    int pedidas = 0;
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::LayoutRequest)
+            ++pedidas;
+        return false;
+    }
+};
+} // namespace
+
+class PruebaBarraEstado : public QObject {
+    Q_OBJECT
+  private:
+    QMainWindow* ventana = nullptr;
+    BarraEstado* barra = nullptr;
+
+  private slots:
+    void init() {
+        ventana = new QMainWindow;
+        barra = new BarraEstado(4);
+        ventana->setStatusBar(barra);
+        ventana->setCentralWidget(new QWidget);
+        ventana->resize(600, 300);
+        const int anchos[] = {170, 110, 180, 120};
+        for (int i = 0; i < 4; ++i)
+            barra->setAncho(i, anchos[i]);
+        ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana));
+    }
+    void cleanup() { delete ventana; }
+
+    void textsAndWidthsPerPanel() {
+        QCOMPARE(barra->paneles(), 4);
+        const QString textos[] = {"Discos: 5  (mín: 31)", "Movs: 0", "Tiempo: 0,00", "Vel: 0"};
+        for (int i = 0; i < 4; ++i)
+            barra->setTexto(i, textos[i]);
+        QCoreApplication::processEvents();
+        int izquierda = -1;
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(barra->texto(i), textos[i]);
+            QLabel* panel = barra->etiqueta(i);
+            QCOMPARE(panel->text(), textos[i]);
+            QCOMPARE(panel->width(), barra->ancho(i));
+            QVERIFY(panel->x() > izquierda); // left to right in panel order
+            izquierda = panel->x();
+        }
+        QCOMPARE(barra->ancho(2), 180);
+
+        barra->setAncho(1, 60);
+        QCoreApplication::processEvents();
+        QCOMPARE(barra->etiqueta(1)->width(), 60);
+        QCOMPARE(barra->ancho(1), 60);
+
+        // Panels that do not exist are ignored.
+        barra->setTexto(4, "x");
+        barra->setTexto(-1, "x");
+        barra->setAncho(7, 10);
+        QCOMPARE(barra->texto(4), QString());
+        QCOMPARE(barra->ancho(-1), 0);
+    }
+
+    void textChangeMovesNothing() {
+        barra->setTexto(2, "Tiempo: 0,00");
+        QCoreApplication::processEvents();
+        QList<QRect> antes;
+        for (int i = 0; i < 4; ++i)
+            antes << barra->etiqueta(i)->geometry();
+        const QSize ventanaAntes = ventana->size();
+
+        ContadorDisposicion contador;
+        barra->installEventFilter(&contador);
+        ventana->installEventFilter(&contador);
+        for (const char* texto :
+             {"Tiempo: 1,23", "Tiempo: 123456,78 un texto mucho más largo que el panel", ""})
+            barra->setTexto(2, texto);
+        QCoreApplication::processEvents();
+        QCOMPARE(contador.pedidas, 0);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(barra->etiqueta(i)->geometry(), antes[i]);
+        QCOMPARE(ventana->size(), ventanaAntes);
+    }
+
+    void readsAsStatusBarOfLabels() {
+        barra->setTexto(0, "Discos: 3  (mín: 7)");
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(barra);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::StatusBar);
+        QAccessibleInterface* primero = QAccessible::queryAccessibleInterface(barra->etiqueta(0));
+        QCOMPARE(primero->role(), QAccessible::StaticText);
+        QCOMPARE(primero->text(QAccessible::Name), QString("Discos: 3  (mín: 7)"));
+        // A screen reader finds the panels first and in order.
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(iface->child(i)->object(), barra->etiqueta(i));
+        // Plain text: markup is shown as typed.
+        barra->setTexto(1, "<b>Movs</b>");
+        QCOMPARE(QAccessible::queryAccessibleInterface(barra->etiqueta(1))->text(QAccessible::Name),
+                 QString("<b>Movs</b>"));
+    }
+};
+
+QTEST_MAIN(PruebaBarraEstado)
+#include "test_barraestado.moc"

@@ -1,0 +1,155 @@
+// Pixels of the board shapes, as they end up on their parent.
+#include "forma.h"
+
+#include <QImage>
+#include <QtTest>
+
+namespace {
+const QColor fondo(255, 255, 0); // the board behind the shapes
+const QColor granate(128, 0, 0);
+const QColor verde(0, 128, 0);
+const QPoint origen(10, 10);
+} // namespace
+
+class PruebaForma : public QObject {
+    Q_OBJECT
+  private:
+    QWidget* tablero = nullptr;
+
+    QImage pintar(Forma& forma, int ancho, int alto) {
+        forma.setGeometry(QRect(origen, QSize(ancho, alto)));
+        forma.show();
+        return tablero->grab().toImage();
+    }
+    QColor en(const QImage& imagen, int x, int y) const {
+        return imagen.pixelColor(origen + QPoint(x, y));
+    }
+
+  private slots:
+    void init() {
+        tablero = new QWidget;
+        tablero->setAutoFillBackground(true);
+        QPalette paleta;
+        paleta.setColor(QPalette::Window, fondo);
+        tablero->setPalette(paleta);
+        tablero->resize(120, 120);
+        tablero->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tablero));
+    }
+    void cleanup() { delete tablero; }
+
+    void outlineAndFill_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<int>("alto");
+        QTest::newRow("peg") << int(TipoForma::Rectangulo) << 6 << 80;
+        QTest::newRow("small rectangle") << int(TipoForma::Rectangulo) << 3 << 3;
+        QTest::newRow("wide disc") << int(TipoForma::RectanguloRedondeado) << 90 << 12;
+        QTest::newRow("square disc") << int(TipoForma::RectanguloRedondeado) << 40 << 40;
+        QTest::newRow("tiny disc") << int(TipoForma::RectanguloRedondeado) << 5 << 3;
+    }
+    void outlineAndFill() {
+        QFETCH(int, tipo);
+        QFETCH(int, ancho);
+        QFETCH(int, alto);
+        Forma forma(TipoForma(tipo), tablero);
+        forma.setColor(granate);
+        const QImage img = pintar(forma, ancho, alto);
+        const int esquina = std::min(ancho, alto) / 4;
+        const int libre = tipo == int(TipoForma::Rectangulo) ? 0 : esquina / 2 + 1;
+
+        // Outline on the widget's own border, away from rounded corners.
+        for (int x = libre; x < ancho - libre; ++x) {
+            QCOMPARE(en(img, x, 0), QColor(Qt::black));
+            QCOMPARE(en(img, x, alto - 1), QColor(Qt::black));
+        }
+        for (int y = libre; y < alto - libre; ++y) {
+            QCOMPARE(en(img, 0, y), QColor(Qt::black));
+            QCOMPARE(en(img, ancho - 1, y), QColor(Qt::black));
+        }
+        // Inside, every pixel clear of the corners is the brush.
+        for (int y = 1; y < alto - 1; ++y)
+            for (int x = 1 + libre; x < ancho - 1 - libre; ++x)
+                QCOMPARE(en(img, x, y), granate);
+        // Nothing leaks outside the widget.
+        QCOMPARE(en(img, -1, alto / 2), fondo);
+        QCOMPARE(en(img, ancho, alto / 2), fondo);
+        QCOMPARE(en(img, ancho / 2, -1), fondo);
+        QCOMPARE(en(img, ancho / 2, alto), fondo);
+    }
+
+    void roundedCornersShowTheBoard_data() {
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<int>("alto");
+        QTest::newRow("wide") << 90 << 16;
+        QTest::newRow("square") << 40 << 40;
+        QTest::newRow("tall") << 20 << 60;
+    }
+    void roundedCornersShowTheBoard() {
+        QFETCH(int, ancho);
+        QFETCH(int, alto);
+        Forma disco(TipoForma::RectanguloRedondeado, tablero);
+        disco.setColor(verde);
+        const QImage img = pintar(disco, ancho, alto);
+        const QPoint esquinas[] = {{0, 0}, {ancho - 1, 0}, {0, alto - 1}, {ancho - 1, alto - 1}};
+        for (const QPoint& p : esquinas)
+            QCOMPARE(en(img, p.x(), p.y()), fondo);
+        QCOMPARE(en(img, ancho / 2, alto / 2), verde);
+
+        // The same size as a plain rectangle fills its corners.
+        Forma palo(TipoForma::Rectangulo, tablero);
+        disco.hide();
+        const QImage recto = pintar(palo, ancho, alto);
+        for (const QPoint& p : esquinas)
+            QCOMPARE(en(recto, p.x(), p.y()), QColor(Qt::black));
+    }
+
+    void degenerateSizes_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<int>("alto");
+        for (int tipo : {int(TipoForma::Rectangulo), int(TipoForma::RectanguloRedondeado)}) {
+            const char* n = tipo == int(TipoForma::Rectangulo) ? "rect" : "round";
+            QTest::addRow("%s 0x0", n) << tipo << 0 << 0;
+            QTest::addRow("%s 0x10", n) << tipo << 0 << 10;
+            QTest::addRow("%s 10x0", n) << tipo << 10 << 0;
+            QTest::addRow("%s 1x1", n) << tipo << 1 << 1;
+            QTest::addRow("%s 1x10", n) << tipo << 1 << 10;
+            QTest::addRow("%s 10x1", n) << tipo << 10 << 1;
+            QTest::addRow("%s 2x2", n) << tipo << 2 << 2;
+        }
+    }
+    void degenerateSizes() {
+        QFETCH(int, tipo);
+        QFETCH(int, ancho);
+        QFETCH(int, alto);
+        Forma forma(TipoForma(tipo), tablero);
+        forma.setColor(granate);
+        const QImage img = pintar(forma, ancho, alto);
+        // No inside to fill: whatever is shown is outline.
+        for (int y = 0; y < alto; ++y)
+            for (int x = 0; x < ancho; ++x)
+                QCOMPARE(en(img, x, y), QColor(Qt::black));
+        QCOMPARE(en(img, std::max(ancho, 1), 0), fondo);
+        QCOMPARE(en(img, 0, std::max(alto, 1)), fondo);
+    }
+
+    void colourChangeRepaints() {
+        Forma disco(TipoForma::RectanguloRedondeado, tablero);
+        disco.setColor(granate);
+        QCOMPARE(en(pintar(disco, 50, 10), 25, 5), granate);
+        disco.setColor(verde);
+        QCOMPARE(disco.color(), verde);
+        QCOMPARE(en(tablero->grab().toImage(), 25, 5), verde);
+    }
+
+    void clicksGoToTheBoard() {
+        Forma palo(TipoForma::Rectangulo, tablero);
+        palo.setGeometry(20, 20, 10, 50);
+        QCOMPARE(tablero->childAt(25, 40), nullptr);
+        QCOMPARE(palo.focusPolicy(), Qt::NoFocus);
+    }
+};
+
+QTEST_MAIN(PruebaForma)
+#include "test_forma.moc"

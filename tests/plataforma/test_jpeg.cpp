@@ -1,0 +1,130 @@
+// JPEG decoding through libjpeg: good pictures decode, damaged data fails quietly.
+#include "jpeg.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+// Four flat quarters, so colours survive compression in their middles.
+QImage cuadrantes() {
+    QImage img(64, 48, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.fillRect(0, 0, 32, 24, QColor(255, 0, 0));
+    p.fillRect(32, 0, 32, 24, QColor(0, 0, 255));
+    p.fillRect(0, 24, 32, 24, QColor(0, 160, 0));
+    p.fillRect(32, 24, 32, 24, QColor(255, 255, 255));
+    return img;
+}
+
+QByteArray comoJpeg(const QImage& img) {
+    QByteArray datos;
+    QBuffer buffer(&datos);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPG", 95);
+    return datos;
+}
+
+qsizetype marcador(const QByteArray& datos, char tipo) {
+    return datos.indexOf(QByteArray("\xff") + tipo);
+}
+
+bool parecido(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 &&
+           std::abs(a.blue() - b.blue()) <= 12;
+}
+} // namespace
+
+class PruebaJpeg : public QObject {
+    Q_OBJECT
+  private slots:
+    void decodesRgb() {
+        const QByteArray datos = comoJpeg(cuadrantes());
+        QVERIFY(datos.startsWith("\xff\xd8"));
+        QImage imagen;
+        QVERIFY(DecodificarJpeg(datos, imagen));
+        QCOMPARE(imagen.size(), QSize(64, 48));
+        QCOMPARE(imagen.format(), QImage::Format_RGB888);
+        const struct {
+            QPoint p;
+            QColor c;
+        } muestras[] = {
+            {{16, 12}, QColor(255, 0, 0)},
+            {{48, 12}, QColor(0, 0, 255)},
+            {{16, 36}, QColor(0, 160, 0)},
+            {{48, 36}, QColor(255, 255, 255)},
+        };
+        for (const auto& m : muestras)
+            QVERIFY2(parecido(imagen.pixelColor(m.p), m.c),
+                     qPrintable(imagen.pixelColor(m.p).name() + " vs " + m.c.name()));
+
+        // Grey pictures come out as RGB too.
+        QByteArray gris = comoJpeg(cuadrantes().convertToFormat(QImage::Format_Grayscale8));
+        QVERIFY(DecodificarJpeg(gris, imagen));
+        QCOMPARE(imagen.format(), QImage::Format_RGB888);
+        const QColor c = imagen.pixelColor(48, 36);
+        QVERIFY(c.red() > 240 && c.red() == c.green() && c.green() == c.blue());
+    }
+
+    void damagedDataFails_data() {
+        QTest::addColumn<QByteArray>("datos");
+        const QByteArray bueno = comoJpeg(cuadrantes());
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("start marker only") << bueno.left(2);
+        QTest::newRow("headers without a scan") << bueno.left(marcador(bueno, '\xda'));
+        QTest::newRow("headers and the scan header") << bueno.left(marcador(bueno, '\xda') + 14);
+        QTest::newRow("cut in the middle") << bueno.left(bueno.size() / 2);
+        QTest::newRow("end marker missing") << bueno.left(bueno.size() - 2);
+
+        QByteArray anchoCero = bueno;
+        const qsizetype sof = marcador(bueno, '\xc0');
+        QVERIFY(sof > 0);
+        anchoCero[sof + 7] = 0; // SOF: marker, length, precision, height, width
+        anchoCero[sof + 8] = 0;
+        QTest::newRow("zero width") << anchoCero;
+
+        const quint32 semilla = QRandomGenerator::global()->generate();
+        qInfo("garbage seed %u", semilla);
+        QRandomGenerator azar(semilla);
+        QByteArray basura(4096, Qt::Uninitialized);
+        for (char& c : basura)
+            c = char(azar.bounded(256));
+        QTest::newRow("garbage") << basura;
+        QTest::newRow("garbage after a start marker") << QByteArray("\xff\xd8") + basura;
+        QTest::newRow("text") << QByteArray("no soy una imagen");
+    }
+    void damagedDataFails() {
+        QFETCH(QByteArray, datos);
+        QImage imagen(8, 8, QImage::Format_RGB32);
+
+        // libjpeg must not talk: catch anything written to stderr meanwhile.
+        QTemporaryFile salida;
+        QVERIFY(salida.open());
+        std::fflush(stderr);
+        const int guardado = dup(STDERR_FILENO);
+        dup2(salida.handle(), STDERR_FILENO);
+        const bool ok = DecodificarJpeg(datos, imagen);
+        std::fflush(stderr);
+        dup2(guardado, STDERR_FILENO);
+        close(guardado);
+
+        QVERIFY(!ok);
+        QVERIFY(imagen.isNull());
+        QCOMPARE(QFileInfo(salida.fileName()).size(), 0);
+    }
+
+    void stillWorksAfterFailures() {
+        QImage imagen;
+        QVERIFY(!DecodificarJpeg(QByteArray("\xff\xd8\xff"), imagen));
+        QVERIFY(DecodificarJpeg(comoJpeg(cuadrantes()), imagen));
+        QCOMPARE(imagen.size(), QSize(64, 48));
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaJpeg)
+#include "test_jpeg.moc"

@@ -1,0 +1,55 @@
+// Message boxes while the program is asked to quit: none may hold it back.
+#include "mensajes.h"
+
+#include <QMessageBox>
+#include <QtTest>
+
+class PruebaMensajesSalida : public QObject {
+    Q_OBJECT
+  private:
+    bool colgado = false;
+
+    // Runs the application's own loop, which quit() needs, with a rescue
+    // that breaks a hang and marks it.
+    void ejecutar(std::function<void()> paso) {
+        colgado = false;
+        QTimer::singleShot(0, qApp, paso);
+        QTimer::singleShot(5000, qApp, [this] {
+            colgado = true;
+            if (QWidget* w = QApplication::activeModalWidget())
+                static_cast<QMessageBox*>(w)->done(0);
+            QCoreApplication::exit(1);
+        });
+        QApplication::exec();
+    }
+
+  private slots:
+    void quitWhileShown() {
+        bool devuelto = false;
+        Aplicacion::setObservadorMensajes([](QMessageBox*) { QCoreApplication::quit(); });
+        ejecutar([&] {
+            ShowMessage("Lleva todos los discos");
+            devuelto = true;
+        });
+        QVERIFY(devuelto);
+        QVERIFY(!colgado);
+    }
+
+    void openedAfterQuit() {
+        int vistas = 0;
+        bool devuelto = false;
+        Aplicacion::setObservadorMensajes([&](QMessageBox*) { ++vistas; });
+        ejecutar([&] {
+            QCoreApplication::quit();
+            MensajeInformacion("Pulsa ESC para cancelar", "Aviso:");
+            ShowMessage("Fin");
+            devuelto = true;
+        });
+        QVERIFY(devuelto);
+        QVERIFY(!colgado);
+        QCOMPARE(vistas, 0);
+    }
+};
+
+QTEST_MAIN(PruebaMensajesSalida)
+#include "test_mensajes_salida.moc"

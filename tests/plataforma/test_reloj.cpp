@@ -1,0 +1,24 @@
+// The tick and the pause.
+#include "reloj.h"
+
+#include <QtTest>
+
+class PruebaReloj : public QObject {
+    Q_OBJECT
+  private slots:
+    void pauseAdvancesTheTick() {
+        const std::uint32_t antes = GetTickCount();
+        Sleep(30);
+        const std::uint32_t despues = GetTickCount();
+        // Unsigned difference: right across a wrap of the counter as well.
+        QVERIFY(std::uint32_t(despues - antes) >= 30u);
+        QVERIFY(std::uint32_t(despues - antes) < 60000u);
+    }
+    void noPauseForZeroOrLess() {
+        Sleep(0);
+        Sleep(-5);
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaReloj)
+#include "test_reloj.moc"

@@ -1,0 +1,344 @@
+// Comprueba cada imagen metida en el programa tal como la leerá la interfaz.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QSet>
+#include <QtEndian>
+#include <QtTest>
+
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+const QRgb azul = qRgb(0, 0, 255);
+
+QByteArray leer(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QImage imagen(const QString& ruta) {
+    QImage img;
+    img.loadFromData(leer(ruta));
+    return img;
+}
+
+bool esAzul(const QImage& img, int x, int y) { return img.pixel(x, y) == azul; }
+
+// Un PNG de 24 bits de verdad: color RGB de 8 bits por canal, sin alfa ni paleta. QImage lo
+// convierte a 32 bits al leerlo, así que se mira la cabecera del fichero.
+struct CabeceraPng {
+    int ancho = 0, alto = 0, bits = 0, tipoColor = -1;
+};
+
+CabeceraPng cabeceraPng(const QByteArray& d) {
+    CabeceraPng c;
+    if (d.size() < 26 || !d.startsWith("\x89PNG\r\n\x1a\n") || d.mid(12, 4) != "IHDR")
+        return c;
+    const auto* p = reinterpret_cast<const uchar*>(d.constData());
+    c.ancho = int(qFromBigEndian<quint32>(p + 16));
+    c.alto = int(qFromBigEndian<quint32>(p + 20));
+    c.bits = p[24];
+    c.tipoColor = p[25];
+    return c;
+}
+
+// Píxeles de dibujo pegados a la clave que tiran a azul: el halo que deja un borde suavizado
+// mezclado con el fondo y que se ve al quitar el azul.
+int pixelesDeHalo(const QImage& img) {
+    int halo = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (c == azul)
+                continue;
+            const bool junto = (x > 0 && esAzul(img, x - 1, y)) ||
+                               (x + 1 < img.width() && esAzul(img, x + 1, y)) ||
+                               (y > 0 && esAzul(img, x, y - 1)) ||
+                               (y + 1 < img.height() && esAzul(img, x, y + 1));
+            if (junto && qBlue(c) - qMax(qRed(c), qGreen(c)) > 90)
+                ++halo;
+        }
+    return halo;
+}
+
+double fraccionAzul(const QImage& img, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += esAzul(img, x, y);
+    return double(n) / (r.width() * r.height());
+}
+
+double fraccionIgual(const QImage& a, const QImage& b, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += a.pixel(x, y) == b.pixel(x, y);
+    return double(n) / (r.width() * r.height());
+}
+
+// Lectura con libjpeg tal cual la hace la caja Acerca de; un error se devuelve en vez de
+// terminar el programa, que es lo que haría el gestor de errores por omisión.
+struct ErrorJpeg {
+    jpeg_error_mgr mgr;
+    std::jmp_buf salto;
+    char mensaje[JMSG_LENGTH_MAX];
+};
+
+void alFallar(j_common_ptr cinfo) {
+    auto* e = reinterpret_cast<ErrorJpeg*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, e->mensaje);
+    std::longjmp(e->salto, 1);
+}
+
+struct Jpeg {
+    QString error;
+    int ancho = 0, alto = 0, componentes = 0;
+    bool progresivo = true;
+    J_COLOR_SPACE espacio = JCS_UNKNOWN;
+    int filasLeidas = 0;
+    std::vector<unsigned char> pixeles;
+};
+
+Jpeg decodificar(const QByteArray& datos) {
+    Jpeg r;
+    jpeg_decompress_struct cinfo;
+    ErrorJpeg err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = alFallar;
+    if (setjmp(err.salto)) {
+        r.error = QString::fromLocal8Bit(err.mensaje);
+        jpeg_destroy_decompress(&cinfo);
+        return r;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(datos.constData()),
+                 static_cast<unsigned long>(datos.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    r.progresivo = jpeg_has_multiple_scans(&cinfo);
+    r.espacio = cinfo.jpeg_color_space;
+    jpeg_start_decompress(&cinfo);
+    r.ancho = int(cinfo.output_width);
+    r.alto = int(cinfo.output_height);
+    r.componentes = cinfo.output_components;
+    const int paso = r.ancho * r.componentes;
+    r.pixeles.resize(std::size_t(paso) * r.alto);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW fila = r.pixeles.data() + std::size_t(cinfo.output_scanline) * paso;
+        r.filasLeidas += int(jpeg_read_scanlines(&cinfo, &fila, 1));
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return r;
+}
+
+const QStringList botones = {"sb1", "sb1alt", "sb2", "sb2alt", "sb3", "sb3alt"};
+const QList<int> ladosIcono = {16, 22, 24, 32, 48, 64, 128, 256};
+
+} // namespace
+
+class TestRecursos : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Lo que hay en :/imagenes es justo lo que la interfaz abre, ni más ni menos.
+    void listaCompleta() {
+        QSet<QString> esperadas = {"splash.png", "splash@2x.png", "acerca1.jpg", "acerca2.jpg",
+                                   "icono32.png", "hanoi.ico"};
+        for (const QString& b : botones)
+            esperadas << b + ".png" << b + "@2x.png";
+        for (int n : ladosIcono)
+            esperadas << QStringLiteral("icono-%1.png").arg(n);
+        const QStringList hay = QDir(":/imagenes").entryList(QDir::Files);
+        QCOMPARE(QSet<QString>(hay.begin(), hay.end()), esperadas);
+    }
+
+    // Botones y portada: 24 bits, fondo azul puro, el dibujo dentro de lo que se ve y un borde
+    // que no deja halo azul al hacer transparente la clave.
+    void conClave_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QSize>("tamano");
+        QTest::addColumn<QRect>("visible"); // fuera de aquí todo es azul
+        for (const QString& b : botones) {
+            // El botón enseña las filas 1..97 y deja libre el tercio derecho.
+            QTest::newRow(qPrintable(b)) << b + ".png" << QSize(199, 100) << QRect(0, 1, 133, 97);
+            QTest::newRow(qPrintable(b + "@2x"))
+                << b + "@2x.png" << QSize(398, 200) << QRect(0, 2, 266, 194);
+        }
+        QTest::newRow("splash") << "splash.png" << QSize(291, 405) << QRect(2, 2, 287, 401);
+        QTest::newRow("splash@2x") << "splash@2x.png" << QSize(582, 810) << QRect(4, 4, 574, 802);
+    }
+
+    void conClave() {
+        QFETCH(QString, nombre);
+        QFETCH(QSize, tamano);
+        QFETCH(QRect, visible);
+        const QString ruta = ":/imagenes/" + nombre;
+        const QByteArray datos = leer(ruta);
+        QVERIFY2(!datos.isEmpty(), qPrintable(ruta));
+
+        const CabeceraPng c = cabeceraPng(datos);
+        QCOMPARE(QSize(c.ancho, c.alto), tamano);
+        QCOMPARE(c.bits, 8);
+        QCOMPARE(c.tipoColor, 2);
+
+        const QImage img = imagen(ruta);
+        QCOMPARE(img.size(), tamano);
+        QVERIFY(!img.hasAlphaChannel());
+        QCOMPARE(img.pixel(0, img.height() - 1), azul);
+
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (!visible.contains(x, y) && !esAzul(img, x, y))
+                    QFAIL(qPrintable(QStringLiteral("dibujo fuera de lo visible en %1,%2").arg(x).arg(y)));
+
+        // Ni en blanco ni tapada del todo: hay fondo y hay dibujo.
+        const double fondo = fraccionAzul(img, img.rect());
+        QVERIFY2(fondo > 0.2 && fondo < 0.9, qPrintable(QString::number(fondo)));
+        QCOMPARE(pixelesDeHalo(img), 0);
+    }
+
+    // La versión @2x es el mismo dibujo: su silueta, reducida, coincide con la normal.
+    void dobleEsElMismoDibujo_data() {
+        QTest::addColumn<QString>("nombre");
+        for (const QString& b : botones)
+            QTest::newRow(qPrintable(b)) << b;
+        QTest::newRow("splash") << "splash";
+    }
+
+    void dobleEsElMismoDibujo() {
+        QFETCH(QString, nombre);
+        const QImage normal = imagen(":/imagenes/" + nombre + ".png");
+        const QImage doble = imagen(":/imagenes/" + nombre + "@2x.png");
+        QCOMPARE(doble.size(), normal.size() * 2);
+        int iguales = 0;
+        for (int y = 0; y < normal.height(); ++y)
+            for (int x = 0; x < normal.width(); ++x) {
+                const int azules = esAzul(doble, 2 * x, 2 * y) + esAzul(doble, 2 * x + 1, 2 * y) +
+                                   esAzul(doble, 2 * x, 2 * y + 1) +
+                                   esAzul(doble, 2 * x + 1, 2 * y + 1);
+                iguales += (azules >= 2) == esAzul(normal, x, y);
+            }
+        const double parecido = double(iguales) / (normal.width() * normal.height());
+        QVERIFY2(parecido > 0.97, qPrintable(QString::number(parecido)));
+    }
+
+    // Pulsado, el pingüino no se mueve y la cifra sí: la mitad derecha del dibujo es la misma
+    // y la de la cifra cambia. Y cada torre tiene su propia cifra.
+    void pulsadoSoloGiraLaCifra_data() {
+        QTest::addColumn<int>("torre");
+        QTest::newRow("1") << 1;
+        QTest::newRow("2") << 2;
+        QTest::newRow("3") << 3;
+    }
+
+    void pulsadoSoloGiraLaCifra() {
+        QFETCH(int, torre);
+        const QImage suelto = imagen(QStringLiteral(":/imagenes/sb%1.png").arg(torre));
+        const QImage pulsado = imagen(QStringLiteral(":/imagenes/sb%1alt.png").arg(torre));
+        const int siguiente = torre % 3 + 1;
+        const QImage otro = imagen(QStringLiteral(":/imagenes/sb%1.png").arg(siguiente));
+        const QImage otroPulsado = imagen(QStringLiteral(":/imagenes/sb%1alt.png").arg(siguiente));
+        const QRect pinguino(80, 1, 53, 97);
+        const QRect cifra(0, 1, 60, 97);
+        QVERIFY(fraccionIgual(suelto, pulsado, pinguino) > 0.97);
+        QVERIFY(fraccionIgual(suelto, pulsado, cifra) < 0.8);
+        QVERIFY(fraccionIgual(suelto, otro, cifra) < 0.8);
+        QVERIFY(fraccionIgual(pulsado, otroPulsado, cifra) < 0.8);
+    }
+
+    // Los fotogramas del Acerca de se leen con libjpeg directamente, como en la caja.
+    void fotogramasAcerca_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("acerca1") << "acerca1.jpg";
+        QTest::newRow("acerca2") << "acerca2.jpg";
+    }
+
+    void fotogramasAcerca() {
+        QFETCH(QString, nombre);
+        const QByteArray datos = leer(":/imagenes/" + nombre);
+        QVERIFY(!datos.isEmpty());
+        const Jpeg j = decodificar(datos);
+        QVERIFY2(j.error.isEmpty(), qPrintable(j.error));
+        QCOMPARE(j.ancho, 300);
+        QCOMPARE(j.alto, 240);
+        QCOMPARE(j.componentes, 3);
+        QCOMPARE(j.espacio, JCS_YCbCr);
+        QVERIFY(!j.progresivo);
+        QCOMPARE(j.filasLeidas, 240);
+        // Sin marco de inicio de imagen progresivo (SOF2) en el fichero.
+        QVERIFY(datos.contains("\xff\xc0"));
+        QVERIFY(!datos.contains("\xff\xc2"));
+    }
+
+    void fotogramasDistintos() {
+        const Jpeg a = decodificar(leer(":/imagenes/acerca1.jpg"));
+        const Jpeg b = decodificar(leer(":/imagenes/acerca2.jpg"));
+        QVERIFY(a.error.isEmpty() && b.error.isEmpty());
+        QCOMPARE(a.pixeles.size(), b.pixeles.size());
+        std::size_t distintos = 0;
+        for (std::size_t i = 0; i < a.pixeles.size(); ++i)
+            distintos += std::abs(int(a.pixeles[i]) - int(b.pixeles[i])) > 40;
+        // Cambia algo que se ve (el disco y la aleta), no toda la escena.
+        const double fraccion = double(distintos) / a.pixeles.size();
+        QVERIFY2(fraccion > 0.01 && fraccion < 0.3, qPrintable(QString::number(fraccion)));
+    }
+
+    void iconos_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("lado");
+        QTest::newRow("icono32") << "icono32.png" << 32;
+        for (int n : ladosIcono)
+            QTest::newRow(qPrintable(QStringLiteral("icono-%1").arg(n)))
+                << QStringLiteral("icono-%1.png").arg(n) << n;
+    }
+
+    void iconos() {
+        QFETCH(QString, nombre);
+        QFETCH(int, lado);
+        const QImage img = imagen(":/imagenes/" + nombre);
+        QCOMPARE(img.size(), QSize(lado, lado));
+        // El motivo llena el icono: el centro se ve y las esquinas redondeadas no.
+        QCOMPARE(qAlpha(img.pixel(lado / 2, lado / 2)), 255);
+        QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
+    }
+
+    // El .ico de la caja Acerca de: 32 × 32 y de 256 colores (paleta de 8 bits).
+    void icoDe256Colores() {
+        const QByteArray d = leer(":/imagenes/hanoi.ico");
+        QVERIFY(d.size() > 6 + 16 + 40);
+        const auto* p = reinterpret_cast<const uchar*>(d.constData());
+        QCOMPARE(qFromLittleEndian<quint16>(p + 2), quint16(1)); // icono, no cursor
+        QVERIFY(qFromLittleEndian<quint16>(p + 4) >= 1);
+        const uchar* entrada = p + 6;
+        QCOMPARE(int(entrada[0]), 32);
+        QCOMPARE(int(entrada[1]), 32);
+        QCOMPARE(qFromLittleEndian<quint16>(entrada + 6), quint16(8));
+        const quint32 desplazamiento = qFromLittleEndian<quint32>(entrada + 12);
+        QVERIFY(desplazamiento + 40 <= quint32(d.size()));
+        const uchar* bmp = p + desplazamiento;
+        QCOMPARE(qFromLittleEndian<quint32>(bmp), quint32(40));
+        QCOMPARE(qFromLittleEndian<qint32>(bmp + 4), 32);
+        QCOMPARE(qFromLittleEndian<qint32>(bmp + 8), 64); // imagen más máscara
+        QCOMPARE(qFromLittleEndian<quint16>(bmp + 14), quint16(8));
+
+        if (!QImageReader::supportedImageFormats().contains("ico"))
+            QSKIP("Qt sin el lector de .ico");
+        const QImage img = imagen(":/imagenes/hanoi.ico");
+        QCOMPARE(img.size(), QSize(32, 32));
+        QCOMPARE(qAlpha(img.pixel(16, 16)), 255);
+        QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecursos)
+#include "test_recursos.moc"

@@ -1,0 +1,314 @@
+// The About box as a player sees it: its layout, the two-frame animation
+// across showings, and the ways it closes and does not close.
+#include "ventanas_prueba.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Runs paso inside the box's own modal loop. Whatever paso leaves behind,
+// the box is closed afterwards so ShowModal returns; abiertaAlFinal tells
+// whether paso left it open.
+int DentroDeLaCaja(TAboutBox* caja, const std::function<void()>& paso,
+                   bool* abiertaAlFinal = nullptr) {
+    bool abierta = false;
+    QTimer::singleShot(0, caja, [&] {
+        paso();
+        abierta = caja->isVisible();
+        if (abierta)
+            caja->done(-1);
+    });
+    const int resultado = caja->ShowModal();
+    if (abiertaAlFinal)
+        *abiertaAlFinal = abierta;
+    return resultado;
+}
+
+// What a player sees at a point of the pictures.
+QWidget* Arriba(TAboutBox* caja) {
+    return caja->childAt(150, 100);
+}
+
+// Ticks of the animation as seen from outside, after the box has handled
+// each one.
+struct Tics {
+    QElapsedTimer reloj;
+    QList<qint64> momentos;
+    QList<QWidget*> arriba;
+    QMetaObject::Connection conexion;
+
+    explicit Tics(TAboutBox* caja) {
+        reloj.start();
+        conexion = QObject::connect(caja->tAcerca, &QTimer::timeout, caja, [this, caja] {
+            momentos << reloj.elapsed();
+            arriba << Arriba(caja);
+        });
+    }
+    ~Tics() { QObject::disconnect(conexion); }
+};
+
+bool NingunTemporizador(TAboutBox* caja) {
+    for (const QTimer* t : caja->findChildren<QTimer*>())
+        if (t->isActive())
+            return false;
+    return true;
+}
+
+// Through the window, as the platform delivers keys: shortcuts and the
+// focus widget come into play as they would for a player.
+void Pulsar(TAboutBox* caja, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QTest::keyClick(caja->windowHandle(), tecla, mod);
+}
+
+} // namespace
+
+class PruebaAcerca : public QObject {
+    Q_OBJECT
+
+    VentanasPrueba v;
+
+  private slots:
+    void initTestCase() { v.crear(); }
+    void cleanupTestCase() { v.destruir(); }
+
+    void ventana() {
+        TAboutBox caja;
+        QCOMPARE(caja.windowTitle(), QStringLiteral("Acerca de..."));
+        QCOMPARE(caja.size(), QSize(421, 235));
+        QCOMPARE(caja.minimumSize(), caja.maximumSize());
+        const Qt::WindowFlags banderas = caja.windowFlags();
+        QVERIFY(banderas & Qt::WindowCloseButtonHint);
+        QVERIFY(banderas & Qt::WindowTitleHint);
+        QVERIFY(!(banderas & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                              Qt::WindowContextHelpButtonHint)));
+        QCOMPARE(caja.OKButton->text(), QStringLiteral("&Aceptar"));
+        QVERIFY(caja.OKButton->isDefault());
+        QCOMPARE(caja.tAcerca->interval(), 500);
+        QVERIFY(!caja.tAcerca->isActive());
+        QVERIFY(!caja.i1->isHidden());
+        QVERIFY(caja.i2->isHidden());
+    }
+
+    void controles_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QRect>("caja");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("ajustado");
+        QTest::addColumn<int>("lineas");
+        auto fila = [](const char* n, QRect r, const char* t, bool a, int l) {
+            QTest::newRow(n) << QString::fromLatin1(n) << r << QString::fromUtf8(t) << a << l;
+        };
+        fila("Version", {328, 32, 64, 26}, "Versión Velostrin 0.1", true, 2);
+        fila("ProductName", {304, 8, 113, 13}, "Daziva za Zurov", false, 1);
+        fila("Copyright", {304, 72, 113, 13}, "Programado por ", false, 1);
+        fila("Comments", {304, 88, 113, 26}, "", true, 0);
+        fila("lDesign", {304, 144, 113, 13}, "Diseño por ", false, 1);
+        fila("Label1", {304, 160, 113, 17}, "", true, 0);
+    }
+    // Each label at its place, centred, and its whole text inside its box in
+    // the font the box really uses.
+    void controles() {
+        QFETCH(QString, nombre);
+        QFETCH(QRect, caja);
+        QFETCH(QString, texto);
+        QFETCH(bool, ajustado);
+        QFETCH(int, lineas);
+        auto* etiqueta = AboutBox->findChild<QLabel*>(nombre);
+        QVERIFY(etiqueta);
+        QCOMPARE(etiqueta->geometry(), caja);
+        QCOMPARE(etiqueta->alignment(), Qt::AlignCenter);
+        QCOMPARE(etiqueta->wordWrap(), ajustado);
+        QVERIFY(etiqueta->text().startsWith(texto));
+        QVERIFY(!etiqueta->text().trimmed().isEmpty());
+        QVERIFY2(!etiqueta->text().contains(QLatin1Char('@')) ||
+                     etiqueta->text().contains(QStringLiteral("@dazivazurov.org")),
+                 qPrintable(etiqueta->text()));
+
+        const QFontMetrics medida(etiqueta->font());
+        const QRect ocupado =
+            medida.boundingRect(QRect(0, 0, caja.width(), 1000),
+                                ajustado ? int(Qt::TextWordWrap) : 0, etiqueta->text());
+        QVERIFY2(ocupado.width() <= caja.width() && ocupado.height() <= caja.height(),
+                 qPrintable(QStringLiteral("%1 needs %2 x %3")
+                                .arg(etiqueta->text())
+                                .arg(ocupado.width())
+                                .arg(ocupado.height())));
+        if (lineas > 0)
+            QCOMPARE(ocupado.height() / medida.lineSpacing(), lineas);
+    }
+
+    void pilaDeImagenes() {
+        TAboutBox caja;
+        QCOMPARE(caja.i1->geometry(), QRect(0, 0, 300, 240));
+        QCOMPARE(caja.i2->geometry(), QRect(0, 0, 300, 240));
+        QCOMPARE(caja.ProgramIcon->geometry(), QRect(144, 200, 33, 33));
+        QVERIFY(caja.ProgramIcon->hasScaledContents());
+        QCOMPARE(caja.OKButton->geometry(), QRect(327, 196, 75, 25));
+
+        // Both frames are real, distinct pictures decoded from the resources.
+        QVERIFY(!caja.i1->pixmap().isNull());
+        QVERIFY(!caja.i2->pixmap().isNull());
+        QCOMPARE(caja.i1->pixmap().size(), QSize(300, 240));
+        QVERIFY(caja.i1->pixmap().toImage() != caja.i2->pixmap().toImage());
+        QCOMPARE(caja.ProgramIcon->pixmap().size(), QSize(32, 32));
+
+        // The icon lies over the pictures; the second frame covers the first.
+        QCOMPARE(caja.childAt(160, 216), caja.ProgramIcon);
+        QCOMPARE(Arriba(&caja), caja.i1);
+        caja.i2->show();
+        QCOMPARE(Arriba(&caja), caja.i2);
+        QCOMPARE(caja.childAt(160, 216), caja.ProgramIcon);
+    }
+
+    // The frames alternate at the first and at a later showing; between the
+    // showings nothing moves, and the second showing begins where the first
+    // one stopped.
+    void animacion() {
+        TAboutBox* caja = AboutBox;
+        QVERIFY(caja->i2->isHidden());
+
+        QWidget* alCerrar = nullptr;
+        {
+            Tics tics(caja);
+            DentroDeLaCaja(caja, [&] {
+                QVERIFY(caja->tAcerca->isActive());
+                QCOMPARE(Arriba(caja), caja->i1);
+                QTRY_VERIFY_WITH_TIMEOUT(tics.momentos.size() >= 3, 5000);
+                // Stop on an odd tick, with the second frame showing.
+                alCerrar = Arriba(caja);
+                QTest::mouseClick(caja->OKButton, Qt::LeftButton);
+            });
+            QVERIFY(!caja->isVisible());
+            QCOMPARE(tics.arriba.first(), caja->i2);
+            for (int k = 1; k < tics.arriba.size(); ++k) {
+                QVERIFY(tics.arriba[k] != tics.arriba[k - 1]);
+                QVERIFY2(tics.momentos[k] - tics.momentos[k - 1] >= 450,
+                         qPrintable(QString::number(tics.momentos[k] - tics.momentos[k - 1])));
+            }
+            QVERIFY(tics.momentos.first() >= 450);
+        }
+        QVERIFY(alCerrar);
+
+        // Closed: no timer, no change.
+        QVERIFY(NingunTemporizador(caja));
+        const bool ocultoAlCerrar = caja->i2->isHidden();
+        {
+            Tics tics(caja);
+            QTest::qWait(700);
+            QVERIFY(tics.momentos.isEmpty());
+        }
+        QCOMPARE(caja->i2->isHidden(), ocultoAlCerrar);
+
+        // Later showing, through the menu as the player opens it.
+        {
+            Tics tics(caja);
+            QWidget* alAbrir = nullptr;
+            QTimer::singleShot(0, caja, [&] {
+                alAbrir = Arriba(caja);
+                QTRY_VERIFY_WITH_TIMEOUT(tics.momentos.size() >= 2, 5000);
+                caja->OKButton->click();
+            });
+            fPrincipal->Acercade1Click();
+            if (caja->isVisible())
+                caja->done(-1);
+            QCOMPARE(alAbrir, alCerrar);
+            QVERIFY(tics.arriba.size() >= 2);
+            QVERIFY(tics.arriba[0] != alCerrar);
+            QCOMPARE(tics.arriba[1], alCerrar);
+            QVERIFY(tics.momentos.first() >= 450);
+        }
+        QVERIFY(NingunTemporizador(caja));
+    }
+
+    void teclas_data() {
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<bool>("cierra");
+        QTest::addColumn<int>("resultado");
+        QTest::newRow("Esc") << "Esc" << false << -1;
+        QTest::newRow("Enter") << "Return" << true << int(QDialog::Accepted);
+        QTest::newRow("keypad Enter") << "Enter" << true << int(QDialog::Accepted);
+        QTest::newRow("Aceptar clicked") << "click" << true << int(QDialog::Accepted);
+        QTest::newRow("Alt+A") << "Alt+A" << true << int(QDialog::Accepted);
+        QTest::newRow("close box") << "close" << true << int(QDialog::Rejected);
+    }
+    void teclas() {
+        QFETCH(QString, accion);
+        QFETCH(bool, cierra);
+        QFETCH(int, resultado);
+        TAboutBox* caja = AboutBox;
+        bool abierta = false;
+        bool animada = false;
+        const int dado = DentroDeLaCaja(
+            caja,
+            [&] {
+                QTRY_VERIFY(caja->isActiveWindow());
+                if (accion == "Esc")
+                    Pulsar(caja, Qt::Key_Escape);
+                else if (accion == "Return")
+                    Pulsar(caja, Qt::Key_Return);
+                else if (accion == "Enter")
+                    Pulsar(caja, Qt::Key_Enter);
+                else if (accion == "click")
+                    QTest::mouseClick(caja->OKButton, Qt::LeftButton);
+                else if (accion == "Alt+A")
+                    Pulsar(caja, Qt::Key_A, Qt::AltModifier);
+                else
+                    caja->close();
+                // A mnemonic clicks the button a moment later, as a
+                // visible press; Esc gets the same time to do damage.
+                QTest::qWait(300);
+                animada = caja->tAcerca->isActive();
+            },
+            &abierta);
+        QCOMPARE(abierta, !cierra);
+        QCOMPARE(animada, !cierra);
+        QCOMPARE(dado, resultado);
+        QVERIFY(!caja->isVisible());
+        QVERIFY(NingunTemporizador(caja));
+    }
+
+    // Pictures that cannot be read or decoded leave their frame empty; the
+    // box still opens, animates and closes.
+    void fotogramasRotos() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile original(QStringLiteral(":/imagenes/acerca1.jpg"));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray datos = original.readAll();
+        QFile cortado(dir.filePath(QStringLiteral("cortado.jpg")));
+        QVERIFY(cortado.open(QIODevice::WriteOnly));
+        cortado.write(datos.left(datos.size() / 2));
+        cortado.close();
+
+        QVERIFY(CargarFotograma(cortado.fileName()).isNull());
+        QVERIFY(CargarFotograma(dir.filePath(QStringLiteral("no-existe.jpg"))).isNull());
+        QCOMPARE(CargarFotograma(QStringLiteral(":/imagenes/acerca2.jpg")).size(), QSize(300, 240));
+
+        TAboutBox caja;
+        caja.PonerFotogramas(cortado.fileName(), dir.filePath(QStringLiteral("no-existe.jpg")));
+        QVERIFY(caja.i1->pixmap().isNull());
+        QVERIFY(caja.i2->pixmap().isNull());
+        bool abierta = false;
+        const int dado = DentroDeLaCaja(
+            &caja,
+            [&] {
+                QVERIFY(caja.isVisible());
+                QTRY_VERIFY_WITH_TIMEOUT(!caja.i2->isHidden(), 2000);
+                caja.OKButton->click();
+            },
+            &abierta);
+        QVERIFY(!abierta);
+        QCOMPARE(dado, int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(PruebaAcerca)
+#include "test_acerca.moc"

@@ -1,0 +1,334 @@
+// The game window as a player uses it: keys, buttons, menu, layout, and the
+// automatic solution seen from the window.
+#include "ventanas_prueba.h"
+
+#include "plataforma/barraestado.h"
+#include "plataforma/botonimagen.h"
+#include "plataforma/forma.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QMenuBar>
+#include <QTimer>
+#include <QtTest>
+
+class PruebaPrincipal : public QObject {
+    Q_OBJECT
+
+    VentanasPrueba v;
+    TfPrincipal* w = nullptr;
+
+    Juego& juego() { return w->juego; }
+    void Mover(int o, int d) {
+        juego().ClickBoton(o);
+        juego().ClickBoton(d);
+    }
+    // Every tower gets a disc, so any tower can be the source.
+    void UnDiscoEnCadaTorre() {
+        w->Nuevojuego1Click();
+        Mover(1, 3);
+        Mover(1, 2);
+    }
+    qint64 Imagen(BotonImagen* b) { return b->glyph().cacheKey(); }
+    // A key with a shortcut; shortcuts go to the active window, which on the
+    // offscreen platform does not come back by itself after a modal box.
+    void Atajo(Qt::Key tecla) {
+        if (QApplication::activeWindow() != w) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        }
+        QTest::keyClick(w, tecla);
+    }
+    // Typed characters, also those no key of QTest's tables carries.
+    void Escribir(const QString& texto) {
+        for (const QChar c : texto) {
+            const int tecla = c.unicode() < 128 ? int(QChar(c).toUpper().unicode()) : int(Qt::Key_unknown);
+            QKeyEvent pulsar(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &pulsar);
+            QKeyEvent soltar(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &soltar);
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        v.crear();
+        w = fPrincipal;
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    void cleanupTestCase() { v.destruir(); }
+    void init() {
+        v.olvidar();
+        juego().Retardo = 200;
+        juego().NumDiscos = 5;
+        w->Nuevojuego1Click();
+    }
+
+    void titulosYMenu() {
+        QCOMPARE(w->windowTitle(), QStringLiteral("Las Daziva Za Zurov"));
+        QCOMPARE(w->Archivo1->title(), QStringLiteral("&Archivo"));
+        QCOMPARE(w->Ayuda1->title(), QStringLiteral("A&yuda"));
+        struct {
+            QAction* accion;
+            const char* texto;
+            QKeySequence atajo;
+        } filas[] = {
+            {w->Nuevojuego1, "&Nuevo juego", QKeySequence(Qt::Key_F2)},
+            {w->ModoCompeticion1, "Modo &Competición", QKeySequence(Qt::Key_F3)},
+            {w->Configuracin1, "C&onfiguración", QKeySequence(Qt::Key_F9)},
+            {w->Salir1, "Sa&lir", QKeySequence(Qt::Key_F10)},
+            {w->Ayuda2, "&Ayuda", QKeySequence(Qt::Key_F1)},
+            {w->Auto1, "A&uto", QKeySequence(Qt::Key_F4)},
+            {w->Acercade1, "A&cerca de...", QKeySequence()},
+        };
+        for (const auto& f : filas) {
+            QCOMPARE(f.accion->text(), QString::fromUtf8(f.texto));
+            QCOMPARE(f.accion->shortcut(), f.atajo);
+        }
+        const QList<QAction*> archivo = w->Archivo1->actions();
+        QCOMPARE(archivo.size(), 5);
+        QVERIFY(archivo[3]->isSeparator());
+        QVERIFY(w->Ayuda1->actions()[2]->isSeparator());
+    }
+
+    void textosDeLaBarraTrasUnJuegoNuevo() {
+        QCOMPARE(w->sbStatus->texto(0), QStringLiteral("5 discos, mín. en 31 Movimientos"));
+        QCOMPARE(w->sbStatus->texto(1), QStringLiteral("Llevas 0 movimientos"));
+        QCOMPARE(w->sbStatus->texto(2), QString());
+    }
+
+    void teclas_data() {
+        QTest::addColumn<QString>("tecla");
+        QTest::addColumn<int>("torre");
+        const char* filas[][2] = {{"1", "1"}, {"4", "1"}, {"7", "1"}, {"2", "2"}, {"5", "2"},
+                                  {"8", "2"}, {"3", "3"}, {"6", "3"}, {"9", "3"}, {"0", "0"},
+                                  {"a", "0"}, {"Z", "0"}, {" ", "0"}, {"ñ", "0"}};
+        for (const auto& f : filas) {
+            QTest::newRow(f[0]) << QString::fromUtf8(f[0]) << QString::fromLatin1(f[1]).toInt();
+        }
+    }
+    void teclas() {
+        QFETCH(QString, tecla);
+        QFETCH(int, torre);
+        UnDiscoEnCadaTorre();
+        Escribir(tecla);
+        QCOMPARE(juego().Origen, torre);
+        if (torre != 0) {
+            const Ranura& arriba = juego().Discos[torre][juego().Torres[torre].Cuenta];
+            QCOMPARE(static_cast<Forma*>(arriba.Forma)->color(), QColor(0, 128, 0));
+        }
+    }
+
+    void teclasSinCaracterNoCuentan() {
+        UnDiscoEnCadaTorre();
+        for (Qt::Key k : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Shift, Qt::Key_F12}) {
+            QTest::keyClick(w, k);
+        }
+        QCOMPARE(juego().Origen, 0);
+    }
+
+    void jugarConTeclasHastaGanar() {
+        juego().NumDiscos = 2;
+        w->Nuevojuego1Click();
+        QTest::keyClicks(w, "154983"); // 1->2, 1->3, 2->3 with keys of all rows
+        QCOMPARE(juego().Torres[3].Cuenta, 2);
+        QCOMPARE(w->sbStatus->texto(1), QStringLiteral("Llevas 3 movimientos"));
+        QVERIFY(!w->tCrono->isActive());
+        QVERIFY(v.textos.isEmpty());
+    }
+
+    void clicIzquierdoEligeTorreYCambiaLaImagenDosVeces() {
+        const qint64 normal = Imagen(w->sb1);
+        const qint64 pulsada = Imagen(w->sb1alt);
+        QTest::mousePress(w->sb1, Qt::LeftButton);
+        QCOMPARE(Imagen(w->sb1), pulsada);
+        QCOMPARE(Imagen(w->sb1alt), normal);
+        QCOMPARE(juego().Origen, 0);
+        QTest::mouseRelease(w->sb1, Qt::LeftButton);
+        QCOMPARE(Imagen(w->sb1), normal);
+        QCOMPARE(juego().Origen, 1);
+    }
+
+    void clicDerechoNiCambiaNiElige() {
+        const qint64 normal = Imagen(w->sb1);
+        QTest::mousePress(w->sb1, Qt::RightButton);
+        QCOMPARE(Imagen(w->sb1), normal);
+        QTest::mouseRelease(w->sb1, Qt::RightButton);
+        QCOMPARE(Imagen(w->sb1), normal);
+        QCOMPARE(juego().Origen, 0);
+    }
+
+    void soltarFueraDevuelveLaImagenSinElegir() {
+        const qint64 normal = Imagen(w->sb2);
+        QTest::mousePress(w->sb2, Qt::LeftButton);
+        QVERIFY(Imagen(w->sb2) != normal);
+        QTest::mouseRelease(w->sb2, Qt::LeftButton, {}, QPoint(-40, -40));
+        QCOMPARE(Imagen(w->sb2), normal);
+        QCOMPARE(juego().Origen, 0);
+    }
+
+    void losBotonesNoTomanElFoco() {
+        for (BotonImagen* b : {w->sb1, w->sb2, w->sb3}) {
+            QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(w->sb2->accessibleName(), QStringLiteral("Torre 2"));
+    }
+
+    void f2ReiniciaYTerminaLaCompeticion() {
+        Atajo(Qt::Key_F3);
+        QVERIFY(juego().Competicion);
+        QCOMPARE(juego().NumDiscos, 2);
+        Mover(1, 2);
+        Atajo(Qt::Key_F2);
+        QVERIFY(!juego().Competicion);
+        QCOMPARE(juego().NumDiscos, 2);
+        QCOMPARE(juego().Movimientos, 0);
+        QCOMPARE(juego().Torres[1].Cuenta, 2);
+        QCOMPARE(w->sbStatus->texto(0), QStringLiteral("2 discos, mín. en 3 Movimientos"));
+    }
+
+    void cajaDeAyuda() {
+        Atajo(Qt::Key_F1);
+        QCOMPARE(v.titulos, QStringList{QStringLiteral("Las Daziva za Zurov")});
+        QCOMPARE(v.textos, QStringList{QString::fromUtf8(TfPrincipal::TextoAyuda)});
+        QCOMPARE(v.iconos.value(0), QMessageBox::NoIcon);
+        QCOMPARE(v.botones, QStringList{QStringLiteral("OK")});
+        QVERIFY(QString::fromUtf8(TfPrincipal::TextoAyuda).startsWith(
+            QStringLiteral("Lleva todos los discos desde la primera torre hasta la última, moviéndolos\nde uno")));
+    }
+
+    void alturaMinima() {
+        w->showNormal();
+        w->resize(700, 120);
+        QTRY_VERIFY(w->frameGeometry().height() >= 300);
+        w->resize(700, 500);
+        QTRY_COMPARE(w->frameGeometry().height(), 500 + (w->frameGeometry().height() - w->height()));
+    }
+
+    void botonesParaUnPanelDe679() {
+        w->showNormal();
+        w->resize(679, 500);
+        QTRY_COMPARE(w->pControles->width(), 679);
+        QCOMPARE(w->sb1->geometry(), QRect(8, 9, 215, 97));
+        QCOMPARE(w->sb2->geometry(), QRect(231, 9, 215, 97));
+        QCOMPARE(w->sb3->geometry(), QRect(454, 9, 215, 97));
+        QCOMPARE(w->sbStatus->ancho(0), w->pTablero->width() / 4);
+        QCOMPARE(w->pTablero->width(), 679);
+        QCOMPARE(w->pTablero->height() + w->pControles->height(), w->cliente->height());
+    }
+
+    void tableroYPiezasSiguenAlTamano() {
+        w->showNormal();
+        w->resize(1000, 700);
+        QTRY_COMPARE(w->pTablero->width(), 1000);
+        const int W = w->pTablero->width();
+        const int H = w->pTablero->height();
+        auto* palo = static_cast<Forma*>(juego().Torres[2].Palo);
+        QCOMPARE(palo->geometry(), QRect((W / 6) * 3 - (W / 80) / 2, 8, W / 80, H - 16));
+        auto* disco = static_cast<Forma*>(juego().Discos[1][1].Forma);
+        QCOMPARE(disco->height(), (H - 16) / 6);
+        QCOMPARE(disco->parentWidget(), w->pTablero);
+        QCOMPARE(disco->tipo(), TipoForma::RectanguloRedondeado);
+        QCOMPARE(disco->color(), QColor(128, 0, 0));
+        QCOMPARE(palo->color(), QColor(0, 0, 0));
+    }
+
+    // ---- automatic solution ----
+
+    void autoConTresDiscos() {
+        juego().NumDiscos = 3;
+        juego().Retardo = 1;
+        w->Auto1->trigger();
+        QCOMPARE(v.titulos, QStringList{QStringLiteral("Aviso:")});
+        QCOMPARE(v.textos, QStringList{QStringLiteral("Pulsa ESC para cancelar")});
+        QCOMPARE(v.iconos.value(0), QMessageBox::Information);
+        QCOMPARE(juego().Torres[3].Cuenta, 3);
+        QCOMPARE(w->sbStatus->texto(1), QStringLiteral("Llevas 7 movimientos"));
+        QVERIFY(!w->tCrono->isActive());
+        QVERIFY(!juego().EnAuto);
+    }
+
+    void unaTeclaDuranteLaSolucionCancelaSinElegir() {
+        juego().NumDiscos = 10;
+        juego().Retardo = 0;
+        QTimer::singleShot(20, w, [this] { QTest::keyClick(w, '5'); });
+        w->Auto1Click();
+        QVERIFY(juego().Movimientos < 1023);
+        QVERIFY(juego().Movimientos > 0);
+        QCOMPARE(juego().Origen, 0);
+        QVERIFY(w->tCrono->isActive()); // a cancel leaves the clock running
+        Atajo(Qt::Key_F2);
+        QVERIFY(!w->tCrono->isActive());
+    }
+
+    void unClicDuranteLaSolucionCambiaLaImagenPeroNoElige() {
+        juego().NumDiscos = 8;
+        juego().Retardo = 0;
+        const qint64 normal = Imagen(w->sb2);
+        bool cambio = false;
+        int origen = -1;
+        QTimer::singleShot(10, w, [&] {
+            QTest::mousePress(w->sb2, Qt::LeftButton);
+            cambio = Imagen(w->sb2) != normal;
+            QTest::mouseRelease(w->sb2, Qt::LeftButton);
+            origen = juego().Origen;
+        });
+        w->Auto1Click();
+        QVERIFY(cambio);
+        QCOMPARE(origen, 0);
+        QCOMPARE(Imagen(w->sb2), normal);
+        QCOMPARE(juego().Torres[3].Cuenta, 8);
+        // Clicks are attached again afterwards.
+        QTest::mouseClick(w->sb3, Qt::LeftButton);
+        QCOMPARE(juego().Origen, 3);
+    }
+
+    void laAyudaDuranteLaSolucionLaDetieneHastaCerrarla() {
+        juego().NumDiscos = 12;
+        juego().Retardo = 0;
+        std::int64_t alAbrir = -1;
+        std::int64_t alCerrar = -2;
+        bool relojEnMarcha = false;
+        QString tiempoAlAbrir;
+        QTimer::singleShot(30, w, [&] {
+            v.alMostrar = [&](QMessageBox* caja) {
+                if (caja->text() != QString::fromUtf8(TfPrincipal::TextoAyuda)) {
+                    return;
+                }
+                alAbrir = juego().Movimientos;
+                tiempoAlAbrir = w->sbStatus->texto(2);
+                QTest::qWait(250);
+                alCerrar = juego().Movimientos;
+                relojEnMarcha = w->tCrono->isActive() && w->sbStatus->texto(2) != tiempoAlAbrir;
+            };
+            Atajo(Qt::Key_F1);
+            // Afterwards, stop the long solution.
+            QTimer::singleShot(50, w, [this] { QTest::keyClick(w, Qt::Key_Escape); });
+        });
+        w->Auto1Click();
+        QVERIFY(alAbrir >= 0);
+        QCOMPARE(alCerrar, alAbrir);
+        QVERIFY(relojEnMarcha);
+        QVERIFY(juego().Movimientos > alCerrar); // it went on after the box closed
+        QVERIFY(juego().Movimientos < 4095);
+    }
+
+    void unJuegoNuevoDuranteLaSolucionLaTermina() {
+        juego().NumDiscos = 12;
+        juego().Retardo = 0;
+        QTimer::singleShot(20, w, [this] {
+            juego().NumDiscos = 4;
+            Atajo(Qt::Key_F2);
+        });
+        w->Auto1Click();
+        QCOMPARE(juego().NumDiscos, 4);
+        QCOMPARE(juego().Movimientos, 0);
+        QCOMPARE(juego().Torres[1].Cuenta, 4);
+        QVERIFY(!juego().EnAuto);
+    }
+};
+
+QTEST_MAIN(PruebaPrincipal)
+#include "test_principal.moc"

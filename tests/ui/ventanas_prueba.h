@@ -1,0 +1,66 @@
+// Shared set-up of the UI tests: the windows in their start-up order, and a
+// way to answer the modal boxes they open.
+#pragma once
+
+#include "uAcercaDe.h"
+#include "uConfig.h"
+#include "uHanoi.h"
+
+#include "plataforma/mensajes.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QStringList>
+
+#include <functional>
+
+struct VentanasPrueba {
+    // Every box shown: its caption, then its text.
+    QStringList titulos;
+    QStringList textos;
+    QList<QMessageBox::Icon> iconos;
+    QStringList botones; // the text of each box's buttons, joined by "|"
+    // Runs inside the box's own loop before it is closed; may do anything.
+    std::function<void(QMessageBox*)> alMostrar;
+    bool cerrarCajas = true;
+
+    void crear() {
+        Aplicacion::setTitulo(QStringLiteral("Las Daziva za Zurov"));
+        fPrincipal = new TfPrincipal;
+        fConfig = new TfConfig;
+        AboutBox = new TAboutBox;
+        Aplicacion::setObservadorMensajes([this](QMessageBox* caja) {
+            titulos << caja->windowTitle();
+            textos << caja->text();
+            iconos << caja->icon();
+            QStringList b;
+            for (QAbstractButton* boton : caja->buttons()) {
+                b << boton->text();
+            }
+            botones << b.join(QLatin1Char('|'));
+            if (alMostrar) {
+                alMostrar(caja);
+            }
+            if (cerrarCajas && caja->isVisible()) {
+                caja->done(QMessageBox::Ok);
+            }
+        });
+    }
+    void destruir() {
+        Aplicacion::setObservadorMensajes({});
+        delete AboutBox;
+        AboutBox = nullptr;
+        delete fConfig;
+        fConfig = nullptr;
+        delete fPrincipal;
+        fPrincipal = nullptr;
+    }
+    void olvidar() {
+        titulos.clear();
+        textos.clear();
+        iconos.clear();
+        botones.clear();
+        alMostrar = nullptr;
+        cerrarCajas = true;
+    }
+};

@@ -1,0 +1,25 @@
+// BarraEstado: a status bar of fixed panels, each with its own text and width.
+#pragma once
+
+#include <QStatusBar>
+#include <QString>
+#include <QVector>
+
+class QLabel;
+
+class BarraEstado : public QStatusBar {
+    Q_OBJECT
+  public:
+    explicit BarraEstado(int paneles, QWidget* padre = nullptr);
+
+    int paneles() const { return static_cast<int>(paneles_.size()); }
+    void setTexto(int panel, const QString& texto);
+    QString texto(int panel) const;
+    void setAncho(int panel, int px);
+    int ancho(int panel) const;
+    // The label of a panel, for whoever needs to look at it.
+    QLabel* etiqueta(int panel) const;
+
+  private:
+    QVector<QLabel*> paneles_;
+};

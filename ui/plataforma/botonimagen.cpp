@@ -1,0 +1,114 @@
+// BotonImagen: the big picture buttons that name the towers.
+#include "botonimagen.h"
+
+#include <QCache>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace {
+
+// The colour of the bottom-left pixel is the picture's background and is
+// not drawn. The pictures change on every press and release, so the keyed
+// copy of each is made once and kept.
+QPixmap conFondoTransparente(const QPixmap& glyph) {
+    static QCache<qint64, QPixmap> cache(32);
+    if (QPixmap* hecho = cache.object(glyph.cacheKey()))
+        return *hecho;
+
+    QImage imagen = glyph.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb clave = imagen.pixel(0, imagen.height() - 1) & RGB_MASK;
+    for (int y = 0; y < imagen.height(); ++y) {
+        auto* fila = reinterpret_cast<QRgb*>(imagen.scanLine(y));
+        for (int x = 0; x < imagen.width(); ++x)
+            if ((fila[x] & RGB_MASK) == clave)
+                fila[x] = 0;
+    }
+    auto* resultado = new QPixmap(QPixmap::fromImage(imagen));
+    resultado->setDevicePixelRatio(glyph.devicePixelRatio());
+    const QPixmap copia = *resultado;
+    cache.insert(glyph.cacheKey(), resultado);
+    return copia;
+}
+
+} // namespace
+
+BotonImagen::BotonImagen(QWidget* padre) : QAbstractButton(padre) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void BotonImagen::setGlyph(const QPixmap& glyph) {
+    glyph_ = glyph;
+    update();
+}
+
+QSize BotonImagen::sizeHint() const {
+    if (glyph_.isNull())
+        return QSize(23, 22);
+    return glyph_.deviceIndependentSize().toSize() + QSize(6, 6);
+}
+
+void BotonImagen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const bool hundido = isDown();
+    QBrush cara = palette().button();
+    qDrawWinButton(&p, rect(), palette(), hundido, &cara);
+
+    if (glyph_.isNull())
+        return;
+    const QPixmap dibujo = conFondoTransparente(glyph_);
+    const QSize tamano = dibujo.deviceIndependentSize().toSize();
+    // Centred and simply cut where the picture is larger than the button;
+    // pressed, it sinks one pixel like the face around it.
+    QPoint origen((width() - tamano.width()) / 2, (height() - tamano.height()) / 2);
+    if (hundido)
+        origen += QPoint(1, 1);
+    p.drawPixmap(origen, dibujo);
+}
+
+void BotonImagen::mousePressEvent(QMouseEvent* evento) {
+    pulsados_ |= evento->button();
+    emit ratonPulsado(evento->button());
+    QAbstractButton::mousePressEvent(evento); // reacts to the left button only
+    // Other buttons are ours too: they must not fall through to the panel.
+    evento->accept();
+}
+
+void BotonImagen::mouseReleaseEvent(QMouseEvent* evento) {
+    pulsados_ &= ~Qt::MouseButtons(evento->button());
+    emit ratonSoltado(evento->button());
+    QAbstractButton::mouseReleaseEvent(evento); // may emit clicked()
+    evento->accept();
+}
+
+void BotonImagen::mouseDoubleClickEvent(QMouseEvent* evento) {
+    // The window system either replaces the second press by the double click
+    // or sends the double click right after that press; either way it must
+    // count as exactly one press.
+    if (pulsados_ & evento->button()) {
+        evento->accept();
+        return;
+    }
+    mousePressEvent(evento);
+}
+
+QPixmap CargarImagen(const QString& ruta) {
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
+        const QFileInfo info(ruta);
+        QString doble =
+            info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x");
+        if (!info.suffix().isEmpty())
+            doble += QLatin1Char('.') + info.suffix();
+        if (QFileInfo::exists(doble)) {
+            QPixmap pixmap(doble);
+            if (!pixmap.isNull()) {
+                pixmap.setDevicePixelRatio(2.0);
+                return pixmap;
+            }
+        }
+    }
+    return QPixmap(ruta);
+}

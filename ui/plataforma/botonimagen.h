@@ -1,0 +1,44 @@
+// BotonImagen: the big picture buttons that name the towers.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QString>
+
+class BotonImagen : public QAbstractButton {
+    Q_OBJECT
+  public:
+    explicit BotonImagen(QWidget* padre = nullptr);
+
+    // glyph() hands back the very pixmap given, so pictures can be swapped
+    // between buttons through a third one without any conversion.
+    void setGlyph(const QPixmap& glyph);
+    QPixmap glyph() const { return glyph_; }
+
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+    QSize sizeHint() const override;
+
+  signals:
+    // Every press and every release of any mouse button, the release also
+    // when it happens away from the button; the release comes before
+    // clicked(), which only the left button gives.
+    void ratonPulsado(Qt::MouseButton boton);
+    void ratonSoltado(Qt::MouseButton boton);
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+
+  private:
+    QPixmap glyph_;
+    int tag_ = 0;
+    Qt::MouseButtons pulsados_; // as this button has seen them
+};
+
+// A picture from the resources; on a high-density screen its "@2x" twin,
+// when there is one, drawn at the same logical size.
+QPixmap CargarImagen(const QString& ruta);

@@ -1,0 +1,173 @@
+// The About box: two alternating frames of the penguin, the credits and OK.
+#include "uAcercaDe.h"
+
+#include "plataforma/jpeg.h"
+
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+constexpr int AnchoCliente = 421;
+constexpr int AltoCliente = 235;
+constexpr int AnchoFotograma = 300;
+constexpr int AltoFotograma = 240; // 5 more than the client: the bottom rows are cut off
+
+// The team's short name: "Equipo Daziva" would not fit the credit boxes.
+const QString Equipo = QStringLiteral("Daziva");
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, const QRect& caja,
+                 bool ajustar) {
+    auto* etiqueta = new QLabel(texto, padre);
+    etiqueta->setObjectName(QLatin1String(nombre));
+    etiqueta->setGeometry(caja);
+    etiqueta->setAlignment(Qt::AlignCenter);
+    etiqueta->setWordWrap(ajustar);
+    etiqueta->setTextFormat(Qt::PlainText);
+    return etiqueta;
+}
+
+QLabel* Imagen(QWidget* padre, const char* nombre) {
+    auto* imagen = new QLabel(padre);
+    imagen->setObjectName(QLatin1String(nombre));
+    imagen->setGeometry(0, 0, AnchoFotograma, AltoFotograma);
+    imagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return imagen;
+}
+
+} // namespace
+
+QPixmap CargarFotograma(const QString& ruta) {
+    QFile fichero(ruta);
+    if (!fichero.open(QIODevice::ReadOnly))
+        return {};
+    QImage imagen;
+    if (!DecodificarJpeg(fichero.readAll(), imagen))
+        return {};
+    return QPixmap::fromImage(imagen);
+}
+
+TAboutBox::TAboutBox(QWidget* padre)
+    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(QStringLiteral("Acerca de..."));
+    setFixedSize(AnchoCliente, AltoCliente);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setSizeGripEnabled(false);
+
+    // The boxes below were laid out for a small system font, one line in 13
+    // pixels; at Qt's usual 9 points the credits and "Velostrin 0.1" would
+    // not fit their widths, so a narrow face at 10 pixels.
+    QFont letra = font();
+    letra.setFamilies({QStringLiteral("DejaVu Sans Condensed"),
+                       QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+                       QStringLiteral("Sans Serif")});
+    letra.setPixelSize(10);
+    setFont(letra);
+
+    // Created bottom to top: each new child lies above the ones before.
+    i1 = Imagen(this, "i1");
+    i2 = Imagen(this, "i2");
+    i2->hide();
+    PonerFotogramas(QStringLiteral(":/imagenes/acerca1.jpg"),
+                    QStringLiteral(":/imagenes/acerca2.jpg"));
+
+    Version = Etiqueta(this, "Version", QStringLiteral("Versión Velostrin 0.1"),
+                       QRect(328, 32, 64, 26), true);
+    ProductName = Etiqueta(this, "ProductName", QStringLiteral("Daziva za Zurov"),
+                           QRect(304, 8, 113, 13), false);
+    Copyright = Etiqueta(this, "Copyright", QStringLiteral("Programado por ") + Equipo,
+                         QRect(304, 72, 113, 13), false);
+    Comments = Etiqueta(this, "Comments", QStringLiteral("Equipo Daziva hanoi@dazivazurov.org"),
+                        QRect(304, 88, 113, 26), true);
+
+    ProgramIcon = new QLabel(this);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(144, 200, 33, 33);
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/imagenes/icono32.png")));
+
+    lDesign = Etiqueta(this, "lDesign", QStringLiteral("Diseño por ") + Equipo,
+                       QRect(304, 144, 113, 13), false);
+    Label1 =
+        Etiqueta(this, "Label1", QStringLiteral("dazivazurov.org"), QRect(304, 160, 113, 17), true);
+
+    OKButton = new QPushButton(QStringLiteral("&Aceptar"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(327, 196, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    tAcerca = new QTimer(this);
+    tAcerca->setObjectName(QStringLiteral("tAcerca"));
+    tAcerca->setInterval(500);
+    connect(tAcerca, &QTimer::timeout, this, &TAboutBox::tAcercaTimer);
+}
+
+void TAboutBox::PonerFotogramas(const QString& ruta1, const QString& ruta2) {
+    const QPixmap primero = CargarFotograma(ruta1);
+    const QPixmap segundo = CargarFotograma(ruta2);
+    i1->setPixmap(primero);
+    i2->setPixmap(segundo);
+    if (!primero.isNull())
+        i1->resize(primero.size());
+    if (!segundo.isNull())
+        i2->resize(segundo.size());
+}
+
+int TAboutBox::ShowModal() {
+    return exec();
+}
+
+void TAboutBox::tAcercaTimer() {
+    // isHidden, not isVisible: the frame's own flag, whatever the box is.
+    i2->setHidden(!i2->isHidden());
+}
+
+void TAboutBox::FormClose() {
+    tAcerca->stop();
+}
+
+void TAboutBox::done(int resultado) {
+    FormClose();
+    QDialog::done(resultado);
+}
+
+void TAboutBox::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    // The whole window, frame included, once the frame is known; the first
+    // showing centres the client area.
+    if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        QRect ventana = frameGeometry();
+        ventana.moveCenter(pantalla->availableGeometry().center());
+        move(ventana.topLeft());
+    }
+    // Restarted at each showing; the frame that was on top at the last
+    // close stays on top until the first tick.
+    tAcerca->start();
+}
+
+void TAboutBox::hideEvent(QHideEvent* evento) {
+    // Hidden without done() (the program ending, a window manager) also
+    // stops the animation.
+    FormClose();
+    QDialog::hideEvent(evento);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* evento) {
+    // This box has no cancel button: Esc does nothing.
+    if (evento->matches(QKeySequence::Cancel)) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}

@@ -1,0 +1,205 @@
+// The settings dialog: disc count of the next game and speed of the automatic solution.
+#include "uConfig.h"
+
+#include "textos.h"
+#include "uHanoi.h"
+
+#include "plataforma/editetiquetado.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/updown.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <string>
+
+TfConfig* fConfig = nullptr;
+
+namespace {
+
+constexpr int VelocidadMaxima = 1000;
+
+QString aQString(const std::string& s) { return QString::fromStdString(s); }
+
+// The character a key types as far as the dialog cares: Enter and Esc have
+// one even when the platform gives no text for them.
+QChar caracterDe(const QKeyEvent* evento) {
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QChar(13);
+    case Qt::Key_Escape:
+        return QChar(27);
+    default:
+        return evento->text().isEmpty() ? QChar() : evento->text().front();
+    }
+}
+
+bool esEnter(const QKeyEvent* evento) {
+    return evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+}
+
+QPushButton* boton(const QString& texto, int x, QWidget* padre) {
+    auto* b = new QPushButton(texto, padre);
+    b->setGeometry(x, 101, 75, 25);
+    // Qt's default buttons would answer Enter a second time; here the dialog
+    // decides what Enter does.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+} // namespace
+
+TfConfig::TfConfig(QWidget* padre)
+    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(QStringLiteral("Configuración"));
+    setFixedSize(171, 137);
+
+    leNumDiscos = new EditEtiquetado(QStringLiteral("Número de discos:"), this);
+    leNumDiscos->setGeometry(40, 24, 73, 21);
+    leNumDiscos->setMaxLength(2);
+    udNumDiscos = new UpDown(this);
+    udNumDiscos->setAsociado(leNumDiscos);
+    udNumDiscos->setGeometry(113, 24, 16, 21);
+
+    leVelocidad = new EditEtiquetado(QStringLiteral("Velocidad en auto:"), this);
+    leVelocidad->setGeometry(40, 64, 73, 21);
+    leVelocidad->setMaxLength(4);
+    udVelocidad = new UpDown(this);
+    udVelocidad->setAsociado(leVelocidad);
+    udVelocidad->setGeometry(113, 64, 16, 21);
+    udVelocidad->setRango(0, VelocidadMaxima);
+    udVelocidad->setPosicion(600);
+
+    bAceptar = boton(QStringLiteral("&Aceptar"), 8, this);
+    bCancelar = boton(QStringLiteral("&Cancelar"), 88, this);
+    connect(bAceptar, &QPushButton::clicked, this, &TfConfig::bAceptarClick);
+    connect(bCancelar, &QPushButton::clicked, this, &TfConfig::bCancelarClick);
+
+    setTabOrder(bAceptar, bCancelar);
+    setTabOrder(bCancelar, leNumDiscos);
+    setTabOrder(leNumDiscos, leVelocidad);
+
+    // Key preview: Enter and Esc are seen here before the focused control.
+    for (QWidget* w : {static_cast<QWidget*>(leNumDiscos), static_cast<QWidget*>(leVelocidad),
+                       static_cast<QWidget*>(bAceptar), static_cast<QWidget*>(bCancelar)}) {
+        w->installEventFilter(this);
+    }
+
+    udNumDiscos->setRango(2, MaxDiscos);
+    udNumDiscos->setPosicion(5);
+    if (fPrincipal) {
+        FormCreate();
+    }
+}
+
+int TfConfig::ShowModal() {
+    move(371, 312);
+    return exec();
+}
+
+void TfConfig::FormCreate() {
+    udNumDiscos->setRango(2, MaxDiscos);
+    udNumDiscos->setPosicion(fPrincipal->juego.NumDiscos);
+    udVelocidad->setPosicion(VelocidadMaxima - 2 * fPrincipal->juego.Retardo);
+}
+
+void TfConfig::FormShow() {
+    // The speed field is left as it was when the dialog last closed.
+    if (fPrincipal) {
+        leNumDiscos->setText(aQString(IntToStr(fPrincipal->juego.NumDiscos)));
+    }
+    leNumDiscos->setFocus(Qt::OtherFocusReason);
+    leNumDiscos->selectAll();
+}
+
+void TfConfig::FormKeyPress(QChar Key) {
+    if (Key == QChar(13)) {
+        bAceptarClick();
+    }
+    if (Key == QChar(27)) {
+        bCancelarClick();
+    }
+}
+
+void TfConfig::bAceptarClick() {
+    bool ok = true;
+    std::int32_t a = 0;
+    std::int32_t v = 0;
+    if (!StrToInt(leNumDiscos->text().toStdString(), a) ||
+        !StrToInt(leVelocidad->text().toStdString(), v)) {
+        ShowMessage(QStringLiteral("Introduzca el números correctos"));
+        return;
+    }
+    if (a < 2 || a > MaxDiscos) {
+        ok = false;
+        ShowMessage(QStringLiteral("El número de discos debe estar entre 2 y ") +
+                    aQString(IntToStr(MaxDiscos)));
+    }
+    Juego& juego = fPrincipal->juego;
+    if (v < 0 || v > VelocidadMaxima) {
+        ok = false;
+        ShowMessage(QStringLiteral("La velocidad debe estar entre 0 y 1000"));
+    } else {
+        // Stored even when the disc count is refused, and a later cancel
+        // keeps it.
+        juego.Retardo = (VelocidadMaxima - v) / 2;
+    }
+    if (ok) {
+        juego.NumDiscos = a;
+        fPrincipal->Nuevojuego1Click();
+        accept();
+    }
+}
+
+void TfConfig::bCancelarClick() { close(); }
+
+bool TfConfig::previsto(QObject* objeto) const {
+    return objeto == leNumDiscos || objeto == leVelocidad || objeto == bAceptar ||
+           objeto == bCancelar;
+}
+
+bool TfConfig::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress && previsto(objeto)) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (esEnter(tecla)) {
+            if (auto* b = qobject_cast<QPushButton*>(objeto)) {
+                // A focused button takes Enter for itself; the preview never
+                // sees it.
+                b->click();
+                return true;
+            }
+        }
+        const QChar c = caracterDe(tecla);
+        if (!c.isNull()) {
+            FormKeyPress(c);
+        }
+        // Passed on to the control afterwards, as it was.
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TfConfig::keyPressEvent(QKeyEvent* evento) {
+    // Enter and Esc never reach QDialog's own handling (default button,
+    // reject): the preview has already acted on them, unless no control had
+    // the focus and the key came straight here.
+    if (esEnter(evento) || evento->key() == Qt::Key_Escape) {
+        if (!previsto(focusWidget())) {
+            FormKeyPress(caracterDe(evento));
+        }
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void TfConfig::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous()) {
+        FormShow();
+    }
+}

@@ -1,0 +1,42 @@
+// The settings dialog: disc count of the next game and speed of the automatic solution.
+#pragma once
+
+#include <QChar>
+#include <QDialog>
+
+class EditEtiquetado;
+class QPushButton;
+class UpDown;
+
+// Holds no values of its own: it reads and writes NumDiscos and Retardo of
+// the game window, and an accepted change starts a new game there.
+class TfConfig : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfConfig(QWidget* padre = nullptr);
+    // Always opens at the same place on the screen, never centred.
+    int ShowModal();
+
+    EditEtiquetado* leNumDiscos = nullptr;
+    UpDown* udNumDiscos = nullptr;
+    EditEtiquetado* leVelocidad = nullptr;
+    UpDown* udVelocidad = nullptr;
+    QPushButton* bAceptar = nullptr;
+    QPushButton* bCancelar = nullptr;
+
+    void FormCreate();
+    void FormShow();
+    void FormKeyPress(QChar Key);
+    void bAceptarClick();
+    void bCancelarClick();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    bool previsto(QObject* objeto) const;
+};
+
+extern TfConfig* fConfig;

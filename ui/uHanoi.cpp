@@ -1,0 +1,427 @@
+// The game window.
+#include "uHanoi.h"
+
+#include "geometria.h"
+#include "uAcercaDe.h"
+#include "uConfig.h"
+
+#include "plataforma/barraestado.h"
+#include "plataforma/botonimagen.h"
+#include "plataforma/forma.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/reloj.h"
+#include "plataforma/teclasacceso.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenuBar>
+#include <QTimer>
+
+TfPrincipal* fPrincipal = nullptr;
+
+const char* const TfPrincipal::TextoAyuda =
+    "Lleva todos los discos desde la primera torre hasta la última, moviéndolos\n"
+    "de uno en uno y sin poner nunca uno más grande encima de uno más pequeño.\n"
+    "\n"
+    "Para hacerlo haz click en el botón de la columna origen y click en el botón de la\n"
+    "columna destino. Puedes usar también el teclado numérico para mover los discos";
+
+namespace {
+
+constexpr int AltoControles = 115;
+
+// Everything under the menu and above the status bar: the board on top and
+// the button panel at the bottom. Its size changes are the window's too.
+class Cliente : public QWidget {
+public:
+    Cliente(TfPrincipal* ventana) : QWidget(ventana), ventana_(ventana) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override { ventana_->FormResize(); }
+
+private:
+    TfPrincipal* ventana_;
+};
+
+Forma* comoForma(Figura* f) { return static_cast<Forma*>(f); }
+
+QColor colorDe(Color c) {
+    switch (c) {
+    case Color::Negro:
+        return QColor(0, 0, 0);
+    case Color::Verde:
+        return QColor(0, 128, 0);
+    case Color::Granate:
+    default:
+        return QColor(128, 0, 0);
+    }
+}
+
+char separadorDelUsuario() {
+    const QString punto = QLocale().decimalPoint();
+    if (punto.size() == 1 && punto.at(0).unicode() < 128) {
+        return static_cast<char>(punto.at(0).unicode());
+    }
+    return ',';
+}
+
+} // namespace
+
+TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
+    setWindowTitle(QStringLiteral("Las Daziva Za Zurov"));
+    setGeometry(249, 193, 687, 476);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+
+    createActions();
+    createMenus();
+    createControls();
+    createStatusBar();
+
+    tCrono = new QTimer(this);
+    tCrono->setInterval(10);
+    tCrono->setTimerType(Qt::PreciseTimer);
+    connect(tCrono, &QTimer::timeout, this, [this] { juego.tCronoTimer(); });
+
+    juego.SeparadorDecimal = separadorDelUsuario();
+    conectarBotones(true);
+    juego.FormCreate();
+}
+
+TfPrincipal::~TfPrincipal() {
+    // The board goes first, while the window that parents it still exists.
+    delete pTablero;
+    pTablero = nullptr;
+    if (fPrincipal == this) {
+        fPrincipal = nullptr;
+    }
+}
+
+void TfPrincipal::createActions() {
+    const auto accion = [this](const char* texto, QKeySequence atajo, void (TfPrincipal::*slot)()) {
+        auto* a = new QAction(QString::fromUtf8(texto), this);
+        if (!atajo.isEmpty()) {
+            a->setShortcut(atajo);
+        }
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a); // shortcuts work while the menu bar is closed
+        return a;
+    };
+    Nuevojuego1 = accion("&Nuevo juego", Qt::Key_F2, &TfPrincipal::Nuevojuego1Click);
+    ModoCompeticion1 = accion("Modo &Competición", Qt::Key_F3, &TfPrincipal::ModoCompeticion1Click);
+    Configuracin1 = accion("Configuración", Qt::Key_F9, &TfPrincipal::Configuracin1Click);
+    Salir1 = accion("Sa&lir", Qt::Key_F10, &TfPrincipal::Salir1Click);
+    Ayuda2 = accion("Ayuda", Qt::Key_F1, &TfPrincipal::Ayuda2Click);
+    Auto1 = accion("Auto", Qt::Key_F4, &TfPrincipal::Auto1Click);
+    Acercade1 = accion("Acerca de...", QKeySequence(), &TfPrincipal::Acercade1Click);
+}
+
+void TfPrincipal::createMenus() {
+    Archivo1 = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    Archivo1->addAction(Nuevojuego1);
+    Archivo1->addAction(ModoCompeticion1);
+    Archivo1->addAction(Configuracin1);
+    Archivo1->addSeparator();
+    Archivo1->addAction(Salir1);
+
+    Ayuda1 = menuBar()->addMenu(QStringLiteral("A&yuda"));
+    Ayuda1->addAction(Ayuda2);
+    Ayuda1->addAction(Auto1);
+    Ayuda1->addSeparator();
+    Ayuda1->addAction(Acercade1);
+
+    AsignarTeclasAcceso(menuBar());
+}
+
+BotonImagen* TfPrincipal::crearBotonTorre(int tag, const char* imagen) {
+    auto* b = new BotonImagen(pControles);
+    b->setTag(tag);
+    b->setGlyph(CargarImagen(QString::fromLatin1(imagen)));
+    b->setGeometry(8 + (tag - 1) * 225, 9, 217, 97);
+    b->setAccessibleName(QStringLiteral("Torre %1").arg(tag));
+    return b;
+}
+
+void TfPrincipal::createControls() {
+    cliente = new Cliente(this);
+    setCentralWidget(cliente);
+
+    pControles = new QFrame(cliente);
+    pControles->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pControles->setLineWidth(1);
+    pControles->setGeometry(0, 0, 687, AltoControles);
+
+    sb1 = crearBotonTorre(1, ":/imagenes/sb1.png");
+    sb2 = crearBotonTorre(2, ":/imagenes/sb2.png");
+    sb3 = crearBotonTorre(3, ":/imagenes/sb3.png");
+
+    // Holders of the pressed pictures; never shown.
+    const auto holder = [this](const char* imagen) {
+        auto* b = new BotonImagen(pControles);
+        if (imagen) {
+            b->setGlyph(CargarImagen(QString::fromLatin1(imagen)));
+        }
+        b->hide();
+        return b;
+    };
+    sb1alt = holder(":/imagenes/sb1alt.png");
+    sb2alt = holder(":/imagenes/sb2alt.png");
+    sb3alt = holder(":/imagenes/sb3alt.png");
+    sbTemp = holder(nullptr);
+
+    connect(sb1, &BotonImagen::ratonPulsado, this, &TfPrincipal::sb1MouseDown);
+    connect(sb1, &BotonImagen::ratonSoltado, this, &TfPrincipal::sb1MouseDown);
+    connect(sb2, &BotonImagen::ratonPulsado, this, &TfPrincipal::sb2MouseDown);
+    connect(sb2, &BotonImagen::ratonSoltado, this, &TfPrincipal::sb2MouseDown);
+    connect(sb3, &BotonImagen::ratonPulsado, this, &TfPrincipal::sb3MouseDown);
+    connect(sb3, &BotonImagen::ratonSoltado, this, &TfPrincipal::sb3MouseDown);
+}
+
+void TfPrincipal::createStatusBar() {
+    sbStatus = new BarraEstado(4, this);
+    for (int i = 0; i < 4; ++i) {
+        sbStatus->setAncho(i, 50);
+    }
+    // The panels follow the window's width and are cut at its right edge;
+    // they must never push the window wider.
+    sbStatus->setMinimumWidth(1);
+    setStatusBar(sbStatus);
+}
+
+// ---- handlers ----
+
+void TfPrincipal::FormResize() {
+    static bool dentro = false;
+    if (dentro || !cliente) {
+        return;
+    }
+    dentro = true;
+    // The window is never lower than 300 pixels, frame included.
+    const int alturaExterior = frameGeometry().height();
+    const int marco = alturaExterior - height();
+    const int minimo = std::max(0, AltoMinimoVentana - marco);
+    if (minimumHeight() != minimo) {
+        setMinimumHeight(minimo);
+    }
+    if (alturaExterior < AltoMinimoVentana) {
+        resize(width(), AltoMinimoVentana - marco);
+    }
+    const int w = cliente->width();
+    const int h = cliente->height();
+    pControles->setGeometry(0, h - AltoControles, w, AltoControles);
+    if (pTablero) {
+        pTablero->setGeometry(0, 0, w, h - AltoControles);
+    }
+
+    const int ancho = pControles->width();
+    const int bw = AnchoBoton(ancho);
+    sb1->setGeometry(LeftBoton(ancho, 1), 9, bw, 97);
+    sb2->setGeometry(LeftBoton(ancho, 2), 9, bw, 97);
+    sb3->setGeometry(LeftBoton(ancho, 3), 9, bw, 97);
+
+    const int panel = AnchoPanelEstado(pTablero ? pTablero->width() : w);
+    for (int i = 0; i < 4; ++i) {
+        sbStatus->setAncho(i, panel);
+    }
+    if (juego.TableroCreado) {
+        juego.ColocarPiezas();
+    }
+    dentro = false;
+}
+
+void TfPrincipal::FormKeyPress(QChar tecla) {
+    const char c = tecla.unicode() < 128 ? static_cast<char>(tecla.unicode()) : '?';
+    juego.FormKeyPress(c);
+}
+
+void TfPrincipal::Nuevojuego1Click() { juego.Nuevojuego1Click(); }
+
+void TfPrincipal::ModoCompeticion1Click() { juego.ModoCompeticion1Click(); }
+
+void TfPrincipal::Configuracin1Click() {
+    if (fConfig) {
+        fConfig->ShowModal();
+    }
+}
+
+void TfPrincipal::Salir1Click() {
+    juego.Terminar();
+    QCoreApplication::exit(0);
+}
+
+void TfPrincipal::Ayuda2Click() { ShowMessage(QString::fromUtf8(TextoAyuda)); }
+
+void TfPrincipal::Auto1Click() { juego.Auto1Click(); }
+
+void TfPrincipal::Acercade1Click() {
+    if (AboutBox) {
+        AboutBox->ShowModal();
+    }
+}
+
+void TfPrincipal::CambiarImagenes(BotonImagen* boton, BotonImagen* alterno) {
+    sbTemp->setGlyph(boton->glyph());
+    boton->setGlyph(alterno->glyph());
+    alterno->setGlyph(sbTemp->glyph());
+}
+
+void TfPrincipal::sb1MouseDown(Qt::MouseButton boton) {
+    if (boton == Qt::LeftButton) {
+        CambiarImagenes(sb1, sb1alt);
+    }
+}
+
+void TfPrincipal::sb2MouseDown(Qt::MouseButton boton) {
+    if (boton == Qt::LeftButton) {
+        CambiarImagenes(sb2, sb2alt);
+    }
+}
+
+void TfPrincipal::sb3MouseDown(Qt::MouseButton boton) {
+    if (boton == Qt::LeftButton) {
+        CambiarImagenes(sb3, sb3alt);
+    }
+}
+
+void TfPrincipal::keyPressEvent(QKeyEvent* evento) {
+    // Only typed characters count; F-keys, arrows and the like carry none.
+    const QString texto = evento->text();
+    if (texto.isEmpty()) {
+        QMainWindow::keyPressEvent(evento);
+        return;
+    }
+    for (const QChar c : texto) {
+        FormKeyPress(c);
+    }
+}
+
+void TfPrincipal::resizeEvent(QResizeEvent* evento) {
+    QMainWindow::resizeEvent(evento);
+    FormResize();
+}
+
+void TfPrincipal::closeEvent(QCloseEvent* evento) {
+    evento->accept();
+    Salir1Click();
+}
+
+// ---- Pantalla ----
+
+void TfPrincipal::destruirTablero() {
+    delete pTablero;
+    pTablero = nullptr;
+    sucio_ = QRegion();
+}
+
+void TfPrincipal::crearTablero() {
+    pTablero = new QFrame(cliente);
+    pTablero->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pTablero->setLineWidth(1);
+    pTablero->setGeometry(0, 0, cliente->width(), cliente->height() - AltoControles);
+    pTablero->lower();
+    pTablero->show();
+}
+
+void TfPrincipal::tamanoTablero(int& ancho, int& alto) {
+    ancho = pTablero->width();
+    alto = pTablero->height();
+}
+
+Forma* TfPrincipal::crearForma(bool redondeada) {
+    auto* f = new Forma(redondeada ? TipoForma::RectanguloRedondeado : TipoForma::Rectangulo,
+                        pTablero);
+    f->setColor(redondeada ? colorDe(Color::Granate) : colorDe(Color::Negro));
+    f->show();
+    return f;
+}
+
+Figura* TfPrincipal::crearPalo() { return crearForma(false); }
+
+Figura* TfPrincipal::crearDisco() { return crearForma(true); }
+
+void TfPrincipal::colorear(Figura* f, Color c) {
+    Forma* forma = comoForma(f);
+    forma->setColor(colorDe(c));
+    ensuciar(forma->geometry());
+}
+
+void TfPrincipal::situar(Figura* f, int left, int top) {
+    Forma* forma = comoForma(f);
+    ensuciar(forma->geometry());
+    forma->move(left, top);
+    ensuciar(forma->geometry());
+}
+
+void TfPrincipal::dimensionar(Figura* f, int left, int top, int ancho, int alto) {
+    comoForma(f)->setGeometry(left, top, std::max(0, ancho), std::max(0, alto));
+}
+
+void TfPrincipal::ocultar(Figura* f) {
+    Forma* forma = comoForma(f);
+    ensuciar(forma->geometry());
+    forma->hide();
+}
+
+void TfPrincipal::mostrar(Figura* f) {
+    Forma* forma = comoForma(f);
+    forma->show();
+    ensuciar(forma->geometry());
+}
+
+void TfPrincipal::redimensionar() { FormResize(); }
+
+void TfPrincipal::repintar() {
+    // Only the part of the board that changed reaches the screen now.
+    if (pTablero && !sucio_.isEmpty()) {
+        pTablero->repaint(sucio_);
+    }
+    sucio_ = QRegion();
+}
+
+void TfPrincipal::pausa(int ms) { Sleep(ms); }
+
+void TfPrincipal::pitido() { Beep(); }
+
+void TfPrincipal::cronometro(bool activo) {
+    if (activo) {
+        tCrono->start();
+    } else {
+        tCrono->stop();
+    }
+}
+
+void TfPrincipal::escribirPanel(int panel, std::string_view texto) {
+    sbStatus->setTexto(panel, QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+}
+
+void TfPrincipal::mostrarMensaje(std::string_view texto) {
+    ShowMessage(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+}
+
+void TfPrincipal::avisoAuto() {
+    MensajeInformacion(QStringLiteral("Pulsa ESC para cancelar"), QStringLiteral("Aviso:"));
+}
+
+void TfPrincipal::conectarBotones(bool conectados) {
+    if (conectados == botonesConectados_) {
+        return;
+    }
+    botonesConectados_ = conectados;
+    BotonImagen* botones[] = {sb1, sb2, sb3};
+    for (int i = 0; i < 3; ++i) {
+        if (conectados) {
+            BotonImagen* b = botones[i];
+            clics_[i] = connect(b, &QAbstractButton::clicked, this, [this, b] { juego.ClickBoton(b->tag()); });
+        } else {
+            disconnect(clics_[i]);
+        }
+    }
+}
+
+void TfPrincipal::procesarEventos() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+std::uint32_t TfPrincipal::tick() { return GetTickCount(); }

@@ -1,0 +1,20 @@
+// The splash picture shown at start, see-through wherever it is pure blue.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+class TfSplash : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfSplash(QWidget* padre = nullptr);
+
+    QLabel* iTux = nullptr;
+    QTimer* tSplash = nullptr;
+
+    void tSplashTimer();
+};
+
+extern TfSplash* fSplash;
