@@ -88,7 +88,7 @@ Resultado Modelo(const QString& discos, const QString& velocidad, int numDiscos,
 
 // The offscreen platform warns about every fixed-size window it shows, and
 // each message box is one: thousands of identical lines would bury the
-// report and slow Qt Test's logging down from round to round.
+// report and exhaust Qt Test's warning budget.
 QtMessageHandler manejadorPrevio = nullptr;
 void FiltrarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
     if (tipo == QtWarningMsg && texto.contains(QLatin1String("propagateSizeHints")))
@@ -128,7 +128,9 @@ class PruebaConfig : public QObject {
         const Juego& j = juego();
         const int suma = j.Torres[1].Cuenta + j.Torres[2].Cuenta + j.Torres[3].Cuenta;
         if (suma != j.NumDiscos)
-            return QStringLiteral("the towers hold %1 discs, the game has %2").arg(suma).arg(j.NumDiscos);
+            return QStringLiteral("the towers hold %1 discs, the game has %2")
+                .arg(suma)
+                .arg(j.NumDiscos);
         return {};
     }
 
@@ -273,6 +275,7 @@ private slots:
         QTest::addColumn<int>("retardo");
 
         // From 5 discs and a pause of 200 ms.
+        // clang-format off
         QTest::newRow("one disc, the pause still stored") << "1" << "900" << QStringList{Discos} << 0 << 50;
         QTest::newRow("61 discs") << "61" << "900" << QStringList{Discos} << 0 << 50;
         QTest::newRow("speed 1001, board kept") << "8" << "1001" << QStringList{Velocidad} << 0 << 200;
@@ -292,6 +295,7 @@ private slots:
         QTest::newRow("slowest") << "2" << "0" << QStringList{} << 2 << 500;
         QTest::newRow("most discs") << "60" << "1" << QStringList{} << 60 << 499;
         QTest::newRow("3 discs at full speed") << "3" << "1000" << QStringList{} << 3 << 0;
+        // clang-format on
     }
     void aceptar() {
         QFETCH(QString, discos);
@@ -413,6 +417,8 @@ private slots:
             QTest::keyClicks(Foco(), QStringLiteral("1"));
             QTest::keyClick(Foco(), Qt::Key_Return);
             abierto = d->isVisible();
+            // Offscreen gives the activation back to no one when the box closes.
+            d->activateWindow();
             QVERIFY(Activo());
             QCOMPARE(Foco(), d->leNumDiscos);
             QTest::keyClick(Foco(), Qt::Key_Escape);
@@ -520,10 +526,8 @@ private slots:
 
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
-        const int vueltas = 1500;
-        QElapsedTimer reloj; reloj.start();
+        const int vueltas = 5000;
         for (int i = 0; i < vueltas; ++i) {
-            if (i % 100 == 0) qInfo("round %d at %lld ms widgets %d top %d", i, (long long)reloj.elapsed(), int(QApplication::allWidgets().size()), int(QApplication::topLevelWidgets().size()));
             const QString discos = texto(2, -5, 70);
             const QString velocidad = texto(4, -50, 1100);
             const Resultado esperado =

@@ -1,0 +1,128 @@
+"""Configuración de punta a punta: F9, 3 discos a velocidad 1000, Intro, y la solución automática sin pausas."""
+
+import argparse
+import os
+import sys
+import time
+
+sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from entorno import TITULO_APLICACION, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
+
+TITULO_CONFIG = "Configuración"
+ESQUINA = (371, 312)  # esquina del marco, siempre la misma, nunca centrado
+AVISO = "Pulsa ESC para cancelar"
+MENSAJE_DISCOS = "El número de discos debe estar entre 2 y 60"
+
+
+def comprobar(condicion, mensaje):
+    if not condicion:
+        raise FalloPrueba(mensaje)
+
+
+def ver(que, valor):
+    print(f"  {que}: {valor!r}", flush=True)
+
+
+def esperar_estado(e, predicado, que, segundos=5):
+    visto = []
+
+    def leer():
+        visto[:] = [e.textos_estado()]
+        return predicado(visto[0])
+    try:
+        esperar(leer, segundos, 0.05, que)
+    except FalloPrueba as f:
+        raise FalloPrueba(f"{f}; la barra de estado mostraba {visto[0] if visto else 'nada'}") from None
+    return visto[0]
+
+
+def abrir_config(e):
+    e.tecla("F9")
+    e.esperar_ventana(TITULO_CONFIG, 5)
+    dialogos = [d for d in e.hijos(e.aplicacion()) if e.nombre(d) == TITULO_CONFIG and e.visible(d)]
+    comprobar(dialogos, f"el diálogo no está en AT-SPI; ventanas: {e.ventanas()}")
+    dialogo = dialogos[0]
+    campos = e.buscar(dialogo, rol=("text", "entry"))
+    comprobar(len(campos) == 2, f"el diálogo tiene {len(campos)} campos de texto")
+    # Las teclas van a la ventana activa: se espera a que el gestor active el diálogo.
+    e.activar(TITULO_CONFIG)
+    return dialogo
+
+
+def cerrado(e):
+    return e.ventana_x(TITULO_CONFIG) is None
+
+
+def main():
+    argumentos = argparse.ArgumentParser(description=__doc__)
+    argumentos.add_argument("programa", help="ruta del programa del juego")
+    argumentos.add_argument("--captura", help="guarda aquí una captura con el diálogo abierto")
+    opciones = argumentos.parse_args()
+
+    t0 = time.monotonic()
+    with Escritorio(opciones.programa) as e:
+        e.esperar_ventana(TITULO_JUEGO, 15)
+        esperar_estado(e, lambda p: len(p) == 4 and p[0] == "5 discos, mín. en 31 Movimientos",
+                       "la partida inicial de 5 discos está en la barra de estado")
+
+        dialogo = abrir_config(e)
+        x, y, an, al = e.extension(dialogo)
+        ver("diálogo (área de cliente)", (x, y, an, al))
+        # AT-SPI da el área de cliente; el marco de openbox queda arriba a la izquierda de ella.
+        comprobar(ESQUINA[0] <= x <= ESQUINA[0] + 10 and ESQUINA[1] <= y <= ESQUINA[1] + 40,
+                  f"el diálogo no se abre con el marco en {ESQUINA}: cliente en {x},{y}")
+        comprobar((an, al) == (171, 137), f"el área de cliente mide {an}x{al}, debía ser 171x137")
+        if opciones.captura:
+            time.sleep(0.3)
+            ver("captura", e.captura(opciones.captura))
+
+        # El texto de discos llega entero seleccionado: escribir lo sustituye.
+        e.escribir("3")
+        e.tecla("Tab")
+        e.escribir("1000")
+        e.tecla("Return")
+        esperar(lambda: cerrado(e), 5, 0.05, "Intro en el campo de velocidad acepta y cierra el diálogo")
+        nueva = esperar_estado(e, lambda p: p[:3] == ["3 discos, mín. en 7 Movimientos", "Llevas 0 movimientos", ""],
+                               "la configuración aceptada empieza una partida de 3 discos")
+        ver("barra de estado tras aceptar", nueva)
+
+        e.tecla("F4")
+        aviso = esperar(e.mensaje, 5, 0.05, "F4 muestra el aviso de la solución automática")
+        ver("aviso", aviso)
+        comprobar(aviso[1] == AVISO, f"el aviso dice {aviso[1]!r}")
+        inicio = time.monotonic()
+        e.tecla("Return")
+        fin = esperar_estado(e, lambda p: p[1] == "Llevas 7 movimientos", "la solución hace sus 7 movimientos", 10)
+        ver("barra de estado al terminar", fin)
+        ver("solución terminada tras (s)", round(time.monotonic() - inicio, 2))
+        comprobar(e.mensaje() is None, f"queda una caja abierta: {e.mensaje()}")
+
+        # Un valor malo: el mensaje, y el diálogo sigue ahí con el teclado; Esc lo cancela.
+        abrir_config(e)
+        e.escribir("1")
+        e.tecla("Return")
+        caja = esperar(e.mensaje, 5, 0.05, "1 disco da el mensaje de los discos")
+        ver("mensaje", caja)
+        comprobar(caja == (TITULO_APLICACION, MENSAJE_DISCOS), f"mensaje inesperado: {caja}")
+        e.tecla("Return")
+        esperar(lambda: e.mensaje() is None, 5, 0.05, "el mensaje se cierra con Intro")
+        comprobar(not cerrado(e), "el diálogo se cerró tras un valor malo")
+        time.sleep(0.2)
+        e.tecla("Escape")
+        esperar(lambda: cerrado(e), 5, 0.05, "Esc cancela el diálogo tras el mensaje")
+        comprobar(e.textos_estado()[:2] == fin[:2], f"cancelar cambió la partida: {e.textos_estado()}")
+
+        e.tecla("F10")
+        codigo = e.esperar_fin(10)
+        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
+    print(f"bien: configuración completa en {time.monotonic() - t0:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except (FalloPrueba, LookupError) as fallo:
+        print(f"FALLO: {fallo}", file=sys.stderr)
+        sys.exit(1)
