@@ -91,6 +91,20 @@ class PruebaBarraEstado : public QObject {
         QCOMPARE(ventana->size(), ventanaAntes);
     }
 
+    void panelsNeverWidenTheWindow() {
+        // The main window gives each panel a quarter of the board, and the
+        // board may be wider than what is left for the bar.
+        for (int i = 0; i < 4; ++i)
+            barra->setAncho(i, 400);
+        ventana->resize(500, 300);
+        QCoreApplication::processEvents();
+        QCOMPARE(ventana->width(), 500);
+        QVERIFY(ventana->minimumSizeHint().width() < 500);
+        QCOMPARE(barra->etiqueta(3)->width(), 400); // cut by the bar, not shrunk
+        QVERIFY(barra->etiqueta(1)->x() < 500 && barra->etiqueta(2)->x() > 500);
+        QVERIFY(barra->height() >= barra->etiqueta(0)->height());
+    }
+
     void readsAsStatusBarOfLabels() {
         barra->setTexto(0, "Discos: 3  (mín: 7)");
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(barra);

@@ -20,6 +20,11 @@ class BarraEstado : public QStatusBar {
     // The label of a panel, for whoever needs to look at it.
     QLabel* etiqueta(int panel) const;
 
+  protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
   private:
+    void colocarPaneles();
+
     QVector<QLabel*> paneles_;
 };
