@@ -1,0 +1,94 @@
+"""La solución automática de punta a punta: 3 discos a la velocidad de partida, y una de 10 discos cancelada con una tecla."""
+
+import argparse
+import os
+import sys
+import time
+
+sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comun import (VELOCIDAD, VERDE, capturar, comprobar, configurar, discos_por_torre, ejecutar,  # noqa: E402
+                   empezar_auto, esperar_estado, leer, movimientos, paneles, rect_tablero, reloj_parado, segundos, sin_caja,
+                   ver)
+from entorno import TITULO_JUEGO, Escritorio, esperar  # noqa: E402
+
+# A la velocidad de partida (600) la pausa es de 200 ms, dos por jugada.
+PAUSA = 0.2
+
+
+def main():
+    argumentos = argparse.ArgumentParser(description=__doc__)
+    argumentos.add_argument("programa", help="ruta del programa del juego")
+    argumentos.add_argument("--captura", help="guarda aquí una captura durante la solución de 10 discos")
+    opciones = argumentos.parse_args()
+
+    t0 = time.monotonic()
+    with Escritorio(opciones.programa) as e:
+        e.esperar_ventana(TITULO_JUEGO, 15)
+        esperar(e.maximizada, 5, 0.1, "la ventana del juego se abre maximizada")
+        esperar_estado(e, lambda p: len(p) == 4 and p[0] == "5 discos, mín. en 31 Movimientos",
+                       "la partida inicial de 5 discos")
+        tablero = rect_tablero(e)
+
+        configurar(e, 3)
+        inicio = empezar_auto(e)
+        fin = esperar_estado(e, lambda p: movimientos(p) == 7, "la solución de 3 discos hace sus 7 movimientos", 15)
+        duracion = time.monotonic() - inicio
+        ver("solución de 3 discos terminada tras (s)", round(duracion, 2))
+        final = reloj_parado(e)
+        ver("barra de estado al terminar", final)
+        comprobar(final[0] == "3 discos, mín. en 7 Movimientos" and final[1] == "Llevas 7 movimientos",
+                  f"paneles 0 y 1 al terminar: {final}")
+        comprobar(VELOCIDAD.match(final[3]), f"el panel 3 no es una velocidad: {final[3]!r}")
+        # Siete jugadas con dos pausas cada una: el reloj no puede marcar menos.
+        comprobar(segundos(final[2]) >= 7 * 2 * PAUSA, f"7 jugadas en {final[2]}: no hubo las pausas")
+        comprobar(duracion >= 7 * 2 * PAUSA - 0.1, f"la solución duró sólo {duracion:.2f} s")
+        por_torre = discos_por_torre(capturar(e), tablero)
+        comprobar(por_torre[2] > 0 and por_torre[:2] == [0, 0], f"los discos no acaban en la torre 3: {por_torre}")
+        comprobar(capturar(e).colores(*tablero, paso=2)[VERDE] == 0, "queda un disco verde al terminar")
+        sin_caja(e)
+
+        # 10 discos: 1023 jugadas, unos siete minutos; una tecla la corta.
+        configurar(e, 10)
+        panel = paneles(e)
+        inicio = empezar_auto(e)
+        esperar(lambda: (movimientos(leer(e, panel, (1,))) or 0) >= 2, 5, 0.05,
+                "la solución de 10 discos está en marcha")
+        # El disco que se mueve se ve verde.
+        esperar(lambda: capturar(e).colores(*tablero, paso=2)[VERDE] > 0, 5, 0.05,
+                "el disco que se mueve está verde")
+        if opciones.captura:
+            ver("captura", e.captura(opciones.captura))
+        time.sleep(max(0.0, 1.0 - (time.monotonic() - inicio)))
+        e.escribir("x")
+        # La tecla llega en el siguiente reparto de eventos (tras una jugada par) y la
+        # recursión se deshace: la cuenta se queda quieta poco después.
+        anterior = [None]
+
+        def cuenta_quieta():
+            actual = movimientos(leer(e, panel, (1,)))
+            quieta = actual == anterior[0]
+            anterior[0] = actual
+            return quieta
+        esperar(cuenta_quieta, 8, 1.0, "la cuenta de movimientos deja de crecer tras la tecla")
+        cancelada = e.textos_estado()
+        ver("barra de estado tras cancelar", cancelada)
+        n = movimientos(cancelada)
+        comprobar(n is not None and 2 <= n < 1023, f"la solución cancelada lleva {n} movimientos")
+        time.sleep(0.5)
+        luego = e.textos_estado()
+        ver("barra de estado 0.5 s después", luego)
+        comprobar(movimientos(luego) == n, f"la cuenta siguió tras cancelar: {cancelada} → {luego}")
+        comprobar(segundos(luego[2]) > segundos(cancelada[2]),
+                  f"el reloj se paró al cancelar: {cancelada[2]} → {luego[2]}")
+        sin_caja(e)
+
+        e.tecla("F10")
+        codigo = e.esperar_fin(10)
+        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
+    print(f"bien: solución automática en {time.monotonic() - t0:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    ejecutar(main)

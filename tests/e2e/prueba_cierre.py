@@ -1,0 +1,95 @@
+"""Cerrar el juego de punta a punta: el botón de cierre del marco en reposo, Alt+F4 durante una solución de 60 discos y F10 durante una solución."""
+
+import argparse
+import os
+import sys
+import time
+
+sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comun import comprobar, configurar, ejecutar, empezar_auto, esperar_estado, leer, movimientos, paneles, ver  # noqa: E402
+from entorno import TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
+
+PLAZO = 2.0  # segundos que puede tardar en terminar el programa
+
+
+def boton_cierre(e):
+    """Centro del botón de cierre del marco de openbox: en la barra de título, arriba a la derecha."""
+    wid = e.ventana_x(TITULO_JUEGO)
+    arbol = e._x("xwininfo", "-children", "-id", wid).stdout
+    marco = next((l.split(":", 1)[1].split()[0] for l in arbol.splitlines()
+                  if l.strip().startswith("Parent window id:")), None)
+    comprobar(marco, f"no encuentro el marco de la ventana:\n{arbol}")
+    geometria = {}
+    for quien, ident in (("marco", marco), ("cliente", wid)):
+        info = e._x("xwininfo", "-id", ident).stdout
+        valores = dict(l.strip().split(":", 1) for l in info.splitlines() if ":" in l)
+        geometria[quien] = [int(valores[k].strip()) for k in
+                            ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+    mx, my, man, _ = geometria["marco"]
+    titulo = geometria["cliente"][1] - my
+    comprobar(titulo > 8, f"la ventana no tiene barra de título: marco {geometria['marco']}, "
+                          f"cliente {geometria['cliente']}")
+    # El tema de openbox pone el botón de cierre, cuadrado y del alto del título, en la esquina.
+    return mx + man - titulo // 2 - 2, my + titulo // 2
+
+
+def terminar(e, como, accion):
+    inicio = time.monotonic()
+    accion()
+    codigo = e.esperar_fin(PLAZO + 3)
+    tarda = time.monotonic() - inicio
+    ver(f"{como}: código y segundos hasta terminar", (codigo, round(tarda, 2)))
+    if codigo is None:
+        raise FalloPrueba(f"{como}: el programa sigue vivo {tarda:.1f} s después")
+    comprobar(codigo == 0, f"{como}: el programa terminó con código {codigo}")
+    comprobar(tarda <= PLAZO, f"{como}: el programa tardó {tarda:.2f} s en terminar (plazo {PLAZO} s)")
+
+
+def en_marcha(e, panel, minimo):
+    # Durante la solución cada lectura espera a un reparto de eventos: se lee lo justo.
+    visto = []
+
+    def leido():
+        visto[:] = [movimientos(leer(e, panel, (1,))) or 0]
+        return visto[0] >= minimo
+    esperar(leido, 10, 0.05, f"la solución lleva al menos {minimo} movimientos")
+    ver("movimientos vistos antes de cerrar", visto[0])
+    return visto[0]
+
+
+def main():
+    argumentos = argparse.ArgumentParser(description=__doc__)
+    argumentos.add_argument("programa", help="ruta del programa del juego")
+    argumentos.add_argument("caso", choices=("reposo", "auto60", "f10"))
+    opciones = argumentos.parse_args()
+
+    t0 = time.monotonic()
+    with Escritorio(opciones.programa) as e:
+        e.esperar_ventana(TITULO_JUEGO, 15)
+        esperar(e.maximizada, 5, 0.1, "la ventana del juego se abre maximizada")
+        esperar_estado(e, lambda p: len(p) == 4 and p[0] == "5 discos, mín. en 31 Movimientos",
+                       "la partida inicial de 5 discos")
+        panel = paneles(e)
+
+        if opciones.caso == "reposo":
+            x, y = boton_cierre(e)
+            ver("botón de cierre del marco", (x, y))
+            terminar(e, "botón de cierre en reposo", lambda: e.clic(x, y))
+        elif opciones.caso == "auto60":
+            configurar(e, 60, 1000)
+            empezar_auto(e)
+            # Sin pausas la solución reparte eventos cada dos jugadas: va deprisa.
+            n = en_marcha(e, panel, 1000)
+            comprobar(movimientos(leer(e, panel, (1,))) > n, "la solución de 60 discos no avanza")
+            terminar(e, "Alt+F4 durante la solución de 60 discos", lambda: e.tecla("alt+F4"))
+        else:
+            empezar_auto(e)
+            en_marcha(e, panel, 2)
+            terminar(e, "F10 durante la solución de 5 discos", lambda: e.tecla("F10"))
+    print(f"bien: cierre ({opciones.caso}) en {time.monotonic() - t0:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    ejecutar(main)

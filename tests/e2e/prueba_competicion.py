@@ -1,0 +1,87 @@
+"""Modo competición de punta a punta: F3, el nivel de 2 discos con el teclado, el mensaje del nivel y el nivel siguiente."""
+
+import argparse
+import os
+import re
+import sys
+import time
+
+sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comun import comprobar, ejecutar, esperar_estado, movimientos, segundos, sin_caja, ver  # noqa: E402
+from entorno import TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
+
+# Las piezas del mensaje, como las une el juego; el tiempo y la puntuación se leen.
+MENSAJE = re.compile(r"^Completado en: (\d+\.\d\ds)\n y 3 movimientos\.\n\nTu puntuación hasta el\n"
+                     r"momento es de: (-?\d+)$")
+
+
+def main():
+    argumentos = argparse.ArgumentParser(description=__doc__)
+    argumentos.add_argument("programa", help="ruta del programa del juego")
+    argumentos.add_argument("--captura", help="guarda aquí una captura con el mensaje del nivel")
+    opciones = argumentos.parse_args()
+
+    t0 = time.monotonic()
+    with Escritorio(opciones.programa) as e:
+        e.esperar_ventana(TITULO_JUEGO, 15)
+        esperar(e.maximizada, 5, 0.1, "la ventana del juego se abre maximizada")
+        esperar_estado(e, lambda p: len(p) == 4 and p[0] == "5 discos, mín. en 31 Movimientos",
+                       "la partida inicial de 5 discos")
+
+        e.tecla("F3")
+        nivel2 = esperar_estado(e, lambda p: p[:3] == ["2 discos, mín. en 3 Movimientos", "Llevas 0 movimientos", ""],
+                                "F3 empieza el nivel de 2 discos")
+        ver("nivel 2", nivel2)
+        sin_caja(e)
+
+        for k, teclas in enumerate(("12", "13"), 1):
+            e.escribir(teclas)
+            esperar_estado(e, lambda p: movimientos(p) == k, f"la jugada {teclas[0]}→{teclas[1]} cuenta")
+        e.escribir("23")
+        caja = esperar(e.mensaje, 5, 0.05, "ganar el nivel muestra su mensaje")
+        ver("mensaje del nivel", caja)
+        titulo, texto = caja
+        comprobar(titulo == TITULO_APLICACION, f"el mensaje se titula {titulo!r}, debía ser {TITULO_APLICACION!r}")
+        comprobar("Completado en: " in texto and "Tu puntuación hasta el" in texto,
+                  f"el mensaje no trae sus piezas: {texto!r}")
+        m = MENSAJE.match(texto)
+        comprobar(m, f"el mensaje no tiene la forma del juego: {texto!r}")
+        # Con el mensaje abierto la barra aún muestra el nivel ganado: el tiempo es el del panel 2.
+        ganado = e.textos_estado()
+        ver("barra de estado con el mensaje abierto", ganado)
+        comprobar(ganado[:3] == ["2 discos, mín. en 3 Movimientos", "Llevas 3 movimientos", m.group(1)],
+                  f"la barra no muestra el nivel ganado con el tiempo del mensaje: {ganado}")
+        # Tres jugadas justas: sólo cuenta la velocidad, 100 puntos por jugada y segundo.
+        t = segundos(m.group(1))
+        puntos = int(m.group(2))
+        # El tiempo mostrado va redondeado a centésimas; la velocidad del panel 3 sale del
+        # mismo instante del triunfo y afina más.
+        minimo, maximo = 300 / (t + 0.01) - 2, 300 / max(t - 0.01, 0.001) + 2
+        comprobar(minimo <= puntos <= maximo,
+                  f"{puntos} puntos por 3 jugadas en {t} s; se esperaban entre {minimo:.0f} y {maximo:.0f}")
+        v = float(ganado[3].split()[1].replace(",", "."))
+        comprobar(abs(puntos - 100 * v) <= max(2.0, 0.02 * puntos),
+                  f"{puntos} puntos no son 100 × la velocidad del panel 3 ({ganado[3]!r})")
+        if opciones.captura:
+            ver("captura", e.captura(opciones.captura))
+
+        e.tecla("Return")
+        esperar(lambda: e.ventana_x(TITULO_APLICACION) is None, 5, 0.05, "Intro cierra el mensaje")
+        nivel3 = esperar_estado(e, lambda p: p[0] == "3 discos, mín. en 7 Movimientos",
+                                "tras el mensaje empieza el nivel de 3 discos")
+        ver("nivel 3", nivel3)
+        comprobar(nivel3[1:3] == ["Llevas 0 movimientos", ""], f"el nivel 3 no empieza de cero: {nivel3}")
+        time.sleep(0.3)
+        comprobar(e.textos_estado()[:3] == nivel3[:3], "el reloj corre en el nivel 3 antes de la primera jugada")
+        sin_caja(e)
+
+        e.tecla("F10")
+        codigo = e.esperar_fin(10)
+        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
+    print(f"bien: competición en {time.monotonic() - t0:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    ejecutar(main)

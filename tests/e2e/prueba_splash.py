@@ -1,0 +1,141 @@
+"""La ventana de bienvenida sobre un escritorio de color: centrada, con el azul transparente, y a los 1,5 s el juego maximizado."""
+
+import argparse
+import os
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comun import capturar, comprobar, ejecutar, ver  # noqa: E402
+from entorno import TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
+
+ESCRITORIO = (0x3A, 0x7D, 0x44)
+AZUL = (0, 0, 255)
+ANCHO, ALTO = 287, 401
+PANTALLA = (1280, 1024)
+ESPERA_SPLASH = 1.5
+
+
+def geometria_x(e, wid):
+    info = e._x("xwininfo", "-id", wid).stdout
+    valores = dict(l.strip().split(":", 1) for l in info.splitlines() if ":" in l)
+    return tuple(int(valores[k].strip()) for k in
+                 ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
+class EscritorioDeColor(Escritorio):
+    """Pinta el fondo antes de lanzar el programa y fotografía la bienvenida en cuanto sale,
+    antes de que la prueba empiece a hablar con AT-SPI."""
+
+    def __init__(self, programa, ruta_captura):
+        super().__init__(programa)
+        self.ruta_captura = ruta_captura
+        self.lanzado = None
+        self.visto = None
+        self.splash = None
+        self.captura_splash = None
+
+    def _lanzar(self, nombre, orden, **extra):
+        if nombre != "programa":
+            return super()._lanzar(nombre, orden, **extra)
+        r = self._x("xsetroot", "-solid", "#%02x%02x%02x" % ESCRITORIO)
+        comprobar(r.returncode == 0, f"xsetroot falló: {r.stderr.strip()}")
+        proceso = super()._lanzar(nombre, orden, **extra)
+        self.lanzado = time.monotonic()
+        self.programa = proceso
+
+        def splash_visible():
+            for wid, titulo in self.ventanas_x():
+                if titulo == TITULO_JUEGO:
+                    raise FalloPrueba("la ventana del juego salió sin que se viera la bienvenida")
+                if geometria_x(self, wid)[2:] == (ANCHO, ALTO):
+                    return wid
+            return None
+        wid = esperar(lambda: self._comprobar_vivo("programa", proceso) or splash_visible(),
+                      10, 0.02, "la ventana de bienvenida aparece")
+        self.visto = time.monotonic()
+        self.splash = geometria_x(self, wid)
+        x, y, an, al = self.splash
+
+        def pintada():
+            # Recién mapeada, la ventana puede tener ya su forma y aún no el dibujo:
+            # el dibujo tiene muchos colores, el fondo sin pintar uno.
+            img = capturar(self, self.ruta_captura)
+            return img if len(img.colores(x, y, an, al, paso=2)) >= 50 else None
+        self.captura_splash = esperar(pintada, 1.2, 0.02, "la bienvenida está pintada")
+        self.capturado = time.monotonic()
+        return proceso
+
+
+def main():
+    argumentos = argparse.ArgumentParser(description=__doc__)
+    argumentos.add_argument("programa", help="ruta del programa del juego")
+    argumentos.add_argument("--capturas", default=tempfile.gettempdir(),
+                            help="carpeta donde guardar las dos capturas")
+    opciones = argumentos.parse_args()
+    ruta1 = os.path.join(opciones.capturas, f"hanoi-splash-{os.getpid()}.png")
+    ruta2 = os.path.join(opciones.capturas, f"hanoi-splash-despues-{os.getpid()}.png")
+
+    t0 = time.monotonic()
+    with EscritorioDeColor(opciones.programa, ruta1) as e:
+        ver("bienvenida vista / fotografiada tras lanzar (s)",
+            (round(e.visto - e.lanzado, 2), round(e.capturado - e.lanzado, 2)))
+        ver("captura con la bienvenida", ruta1)
+        x, y, an, al = e.splash
+        ver("bienvenida en pantalla", e.splash)
+        cx, cy = (PANTALLA[0] - ANCHO) / 2, (PANTALLA[1] - ALTO) / 2
+        comprobar(abs(x - cx) <= 1 and abs(y - cy) <= 1, f"la bienvenida no está centrada: {x},{y}")
+
+        img = e.captura_splash
+        comprobar(not img.contiene(AZUL), "se ve algún píxel azul puro (0,0,255) en la pantalla")
+        esquinas = [img.pixel(x, y), img.pixel(x + an - 1, y), img.pixel(x, y + al - 1),
+                    img.pixel(x + an - 1, y + al - 1)]
+        comprobar(all(c == ESCRITORIO for c in esquinas),
+                  f"las esquinas de la bienvenida no dejan ver el escritorio: {esquinas}")
+        dentro = img.colores(x, y, an, al)
+        dibujo = an * al - dentro[ESCRITORIO]
+        ver("píxeles del dibujo en la bienvenida", dibujo)
+        comprobar(dibujo > an * al // 4, f"en la bienvenida sólo hay {dibujo} píxeles que no son del escritorio")
+        # Fuera de la bienvenida sólo hay escritorio: nada más se ha abierto aún.
+        fuera = [(0, 0), (PANTALLA[0] - 1, PANTALLA[1] - 1), (x - 1, y - 1), (x + an, y + al),
+                 (x + an // 2, y - 1), (x + an // 2, y + al)]
+        comprobar(all(img.pixel(*p) == ESCRITORIO for p in fuera),
+                  f"fuera de la bienvenida no se ve el escritorio: {[img.pixel(*p) for p in fuera]}")
+
+        juego = esperar(lambda: e.ventana_x(TITULO_JUEGO), 15, 0.02, "la ventana del juego aparece")
+        aparece = time.monotonic()
+        ver("ventana del juego tras lanzar / tras ver la bienvenida (s)",
+            (round(aparece - e.lanzado, 2), round(aparece - e.visto, 2)))
+        comprobar(aparece - e.lanzado >= ESPERA_SPLASH - 0.05,
+                  f"el juego salió a los {aparece - e.lanzado:.2f} s, antes de 1,5 s")
+        comprobar(aparece - e.visto <= ESPERA_SPLASH + 0.6,
+                  f"el juego salió {aparece - e.visto:.2f} s después de verse la bienvenida")
+        esperar(lambda: all(geometria_x(e, w)[2:] != (ANCHO, ALTO) for w, _ in e.ventanas_x()), 1, 0.02,
+                "la bienvenida se oculta al salir el juego")
+        esperar(e.maximizada, 5, 0.05, "la ventana del juego sale maximizada")
+        gx, gy, gan, gal = geometria_x(e, juego)
+        comprobar(gx == 0 and gan == PANTALLA[0] and gy + gal == PANTALLA[1],
+                  f"la ventana del juego no ocupa la pantalla: {gx},{gy} {gan}x{gal}")
+
+        def tapada():
+            c = capturar(e).colores(x, y, an, al, paso=2)
+            return c[ESCRITORIO] == 0
+        esperar(tapada, 5, 0.1, "la ventana del juego tapa el sitio de la bienvenida")
+        despues = capturar(e, ruta2)
+        ver("captura con el juego", ruta2)
+        iguales = sum(1 for fy in range(y, y + al, 3) for fx in range(x, x + an, 3)
+                      if despues.pixel(fx, fy) == img.pixel(fx, fy))
+        total = len(range(y, y + al, 3)) * len(range(x, x + an, 3))
+        comprobar(iguales < total // 2, f"el dibujo de la bienvenida sigue ahí: {iguales} de {total} píxeles iguales")
+
+        e.tecla("F10")
+        codigo = e.esperar_fin(10)
+        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
+    print(f"bien: bienvenida en {time.monotonic() - t0:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    ejecutar(main)
