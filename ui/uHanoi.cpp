@@ -10,6 +10,7 @@
 #include "plataforma/forma.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/reloj.h"
+#include "plataforma/tablero.h"
 #include "plataforma/teclasacceso.h"
 
 #include <QAction>
@@ -318,9 +319,7 @@ void TfPrincipal::destruirTablero() {
 }
 
 void TfPrincipal::crearTablero() {
-    pTablero = new QFrame(cliente);
-    pTablero->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    pTablero->setLineWidth(1);
+    pTablero = new Tablero(cliente);
     pTablero->setGeometry(0, 0, cliente->width(), cliente->height() - AltoControles);
     pTablero->lower();
     pTablero->show();

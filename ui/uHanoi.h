@@ -3,6 +3,7 @@
 #pragma once
 
 #include "juego.h"
+#include "plataforma/tablero.h"
 
 #include <QMainWindow>
 #include <QRegion>
@@ -12,6 +13,7 @@ class BotonImagen;
 class Forma;
 class QAction;
 class QFrame;
+
 class QMenu;
 class QTimer;
 
@@ -25,7 +27,7 @@ public:
 
     // Controls, named as the rest of the program knows them.
     QWidget* cliente = nullptr;   // the area under the menu, above the status bar
-    QFrame* pTablero = nullptr;   // created anew for every game
+    Tablero* pTablero = nullptr;  // created anew for every game
     QFrame* pControles = nullptr; // bottom panel with the tower buttons
     BotonImagen* sb1 = nullptr;
     BotonImagen* sb2 = nullptr;

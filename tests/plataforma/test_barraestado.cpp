@@ -107,6 +107,7 @@ class PruebaBarraEstado : public QObject {
 
     void readsAsStatusBarOfLabels() {
         barra->setTexto(0, "Discos: 3  (mín: 7)");
+        QCoreApplication::processEvents();
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(barra);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::StatusBar);
@@ -118,6 +119,7 @@ class PruebaBarraEstado : public QObject {
             QCOMPARE(iface->child(i)->object(), barra->etiqueta(i));
         // Plain text: markup is shown as typed.
         barra->setTexto(1, "<b>Movs</b>");
+        barra->aplicarTextos();
         QCOMPARE(QAccessible::queryAccessibleInterface(barra->etiqueta(1))->text(QAccessible::Name),
                  QString("<b>Movs</b>"));
     }

@@ -1,5 +1,6 @@
-// Pixels of the board shapes, as they end up on their parent.
+// Pixels of the board shapes, as the board draws them.
 #include "forma.h"
+#include "tablero.h"
 
 #include <QImage>
 #include <QtTest>
@@ -14,7 +15,7 @@ const QPoint origen(10, 10);
 class PruebaForma : public QObject {
     Q_OBJECT
   private:
-    QWidget* tablero = nullptr;
+    Tablero* tablero = nullptr;
 
     QImage pintar(Forma& forma, int ancho, int alto) {
         forma.setGeometry(QRect(origen, QSize(ancho, alto)));
@@ -27,8 +28,8 @@ class PruebaForma : public QObject {
 
   private slots:
     void init() {
-        tablero = new QWidget;
-        tablero->setAutoFillBackground(true);
+        tablero = new Tablero;
+        tablero->setFrameStyle(QFrame::NoFrame);
         QPalette paleta;
         paleta.setColor(QPalette::Window, fondo);
         tablero->setPalette(paleta);
@@ -36,7 +37,10 @@ class PruebaForma : public QObject {
         tablero->show();
         QVERIFY(QTest::qWaitForWindowExposed(tablero));
     }
-    void cleanup() { delete tablero; }
+    void cleanup() {
+        delete tablero;
+        tablero = nullptr;
+    }
 
     void outlineAndFill_data() {
         QTest::addColumn<int>("tipo");
@@ -147,7 +151,32 @@ class PruebaForma : public QObject {
         Forma palo(TipoForma::Rectangulo, tablero);
         palo.setGeometry(20, 20, 10, 50);
         QCOMPARE(tablero->childAt(25, 40), nullptr);
-        QCOMPARE(palo.focusPolicy(), Qt::NoFocus);
+    }
+
+    // Later shapes are drawn over earlier ones, a hidden shape not at all,
+    // and shapes die with their board.
+    void orderVisibilityAndOwnership() {
+        auto* palo = new Forma(TipoForma::Rectangulo, tablero);
+        palo->setColor(Qt::black);
+        palo->setGeometry(40, 10, 6, 80);
+        auto* disco = new Forma(TipoForma::Rectangulo, tablero);
+        disco->setColor(granate);
+        disco->setGeometry(20, 50, 50, 10);
+        QCOMPARE(en(tablero->grab().toImage(), 33, 45), granate);
+        disco->hide();
+        QCOMPARE(en(tablero->grab().toImage(), 33, 45), QColor(Qt::black));
+        disco->move(20, 70);
+        disco->show();
+        QCOMPARE(en(tablero->grab().toImage(), 33, 65), granate);
+        QCOMPARE(en(tablero->grab().toImage(), 33, 45), QColor(Qt::black));
+        QCOMPARE(tablero->formas().size(), size_t(2));
+        delete palo;
+        QCOMPARE(tablero->formas().size(), size_t(1));
+        QCOMPARE(en(tablero->grab().toImage(), 33, 45), fondo);
+        QPointer<Forma> vivo(disco);
+        delete tablero;
+        tablero = nullptr;
+        QVERIFY(vivo.isNull());
     }
 };
 

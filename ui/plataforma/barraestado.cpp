@@ -23,6 +23,7 @@ BarraEstado::BarraEstado(int paneles, QWidget* padre) : QStatusBar(padre) {
         // dimensions fixed a new text never asks the window for a new layout.
         etiqueta->setFixedSize(anchoInicial, etiqueta->fontMetrics().height() + 6);
         paneles_.push_back(etiqueta);
+        textos_.push_back(QString());
     }
     // The panels stay out of the bar's layout and are placed by hand: they
     // are cut at the bar's right edge, as the window's own panels were, and
@@ -36,17 +37,29 @@ BarraEstado::BarraEstado(int paneles, QWidget* padre) : QStatusBar(padre) {
         agarre->raise();
 }
 
+// The automatic solution writes two texts per move and repaints the board
+// twice per move; a label changed at once would be drawn at each of those
+// repaints. The panels take their texts when the event loop next runs,
+// which is also when a person or a screen reader can see them.
 void BarraEstado::setTexto(int panel, const QString& texto) {
-    QLabel* etiqueta = paneles_.value(panel);
-    if (!etiqueta || etiqueta->text() == texto)
+    if (panel < 0 || panel >= textos_.size() || textos_[panel] == texto)
         return;
-    etiqueta->setText(texto);
+    textos_[panel] = texto;
+    if (!pendiente_) {
+        pendiente_ = true;
+        QMetaObject::invokeMethod(this, &BarraEstado::aplicarTextos, Qt::QueuedConnection);
+    }
 }
 
-QString BarraEstado::texto(int panel) const {
-    const QLabel* etiqueta = paneles_.value(panel);
-    return etiqueta ? etiqueta->text() : QString();
+void BarraEstado::aplicarTextos() {
+    pendiente_ = false;
+    for (int i = 0; i < paneles_.size(); ++i) {
+        if (paneles_[i]->text() != textos_[i])
+            paneles_[i]->setText(textos_[i]);
+    }
 }
+
+QString BarraEstado::texto(int panel) const { return textos_.value(panel); }
 
 void BarraEstado::setAncho(int panel, int px) {
     QLabel* etiqueta = paneles_.value(panel);

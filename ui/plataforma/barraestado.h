@@ -19,6 +19,9 @@ class BarraEstado : public QStatusBar {
     int ancho(int panel) const;
     // The label of a panel, for whoever needs to look at it.
     QLabel* etiqueta(int panel) const;
+    // Puts the texts set so far on the panels now, instead of at the next
+    // pass of the event loop.
+    void aplicarTextos();
 
   protected:
     void resizeEvent(QResizeEvent* evento) override;
@@ -27,4 +30,6 @@ class BarraEstado : public QStatusBar {
     void colocarPaneles();
 
     QVector<QLabel*> paneles_;
+    QVector<QString> textos_;
+    bool pendiente_ = false;
 };

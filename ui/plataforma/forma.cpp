@@ -1,19 +1,57 @@
 // Forma: the flat filled shapes that make up the pegs and discs of the board.
 #include "forma.h"
 
+#include "tablero.h"
+
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 
-Forma::Forma(TipoForma tipo, QWidget* padre) : QWidget(padre), tipo_(tipo) {
-    // A board may hold a couple of hundred of these and repaints them while
-    // the automatic solution runs, so they skip everything a widget can skip.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    // Only the plain rectangle covers every pixel it owns; the rounded one
-    // must let the board show through its corners.
-    if (tipo_ == TipoForma::Rectangulo) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setAttribute(Qt::WA_NoSystemBackground);
+namespace {
+
+// Stroking a rounded outline is the dearest thing the board draws, and a
+// disc only ever shows in two colours at one size per layout: each look is
+// drawn once into a picture and then just copied.
+const QPixmap& DibujoRedondeado(int ancho, int alto, QColor color) {
+    static QHash<quint64, QPixmap> dibujos;
+    const quint64 clave = (quint64(quint16(ancho)) << 48) | (quint64(quint16(alto)) << 32) |
+                          quint64(color.rgba());
+    auto it = dibujos.constFind(clave);
+    if (it != dibujos.constEnd())
+        return *it;
+    if (dibujos.size() > 512)
+        dibujos.clear();
+    QPixmap dibujo(ancho, alto);
+    dibujo.fill(Qt::transparent);
+    {
+        QPainter p(&dibujo);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(color);
+        const int esquina = std::min(ancho, alto) / 4;
+        p.drawRoundedRect(QRect(0, 0, ancho - 1, alto - 1), esquina / 2.0, esquina / 2.0,
+                          Qt::AbsoluteSize);
+    }
+    return *dibujos.insert(clave, dibujo);
+}
+
+} // namespace
+
+Forma::Forma(TipoForma tipo, Tablero* tablero) : QObject(tablero), tablero_(tablero), tipo_(tipo) {
+    tablero_->agregar(this);
+}
+
+Forma::~Forma() {
+    if (tablero_) {
+        ensuciar();
+        tablero_->quitar(this);
+    }
+}
+
+void Forma::ensuciar() {
+    if (visible_ && !geometria_.isEmpty()) {
+        tablero_->update(geometria_);
     }
 }
 
@@ -21,31 +59,47 @@ void Forma::setColor(QColor color) {
     if (color == color_)
         return;
     color_ = color;
-    update();
+    ensuciar();
 }
 
-void Forma::paintEvent(QPaintEvent*) {
-    const int ancho = width();
-    const int alto = height();
+void Forma::setGeometry(const QRect& r) {
+    const QRect nueva(r.topLeft(), QSize(std::max(0, r.width()), std::max(0, r.height())));
+    if (nueva == geometria_)
+        return;
+    ensuciar();
+    geometria_ = nueva;
+    ensuciar();
+}
+
+void Forma::setVisible(bool visible) {
+    if (visible == visible_)
+        return;
+    if (visible_)
+        ensuciar();
+    visible_ = visible;
+    ensuciar();
+}
+
+QWidget* Forma::parentWidget() const { return tablero_; }
+
+void Forma::pintar(QPainter& p) const {
+    const int ancho = geometria_.width();
+    const int alto = geometria_.height();
     if (ancho <= 0 || alto <= 0)
         return;
-
-    QPainter p(this);
     // Up to two pixels across there is no inside: it is all outline.
     if (ancho <= 2 || alto <= 2) {
-        p.fillRect(rect(), Qt::black);
+        p.fillRect(geometria_, Qt::black);
         return;
     }
-
-    p.setRenderHint(QPainter::Antialiasing, false);
+    const int esquina = std::min(ancho, alto) / 4; // width and height of the corner ellipse
+    if (tipo_ == TipoForma::RectanguloRedondeado && esquina >= 2) {
+        p.drawPixmap(geometria_.topLeft(), DibujoRedondeado(ancho, alto, color_));
+        return;
+    }
     p.setPen(QPen(Qt::black, 0)); // cosmetic one-pixel pen
     p.setBrush(color_);
     // An aliased one-pixel outline falls to the right of and below its
-    // coordinates, so a rect one pixel short puts it on the widget's border.
-    const QRect marco(0, 0, ancho - 1, alto - 1);
-    const int esquina = std::min(ancho, alto) / 4; // width and height of the corner ellipse
-    if (tipo_ == TipoForma::Rectangulo || esquina < 2)
-        p.drawRect(marco);
-    else
-        p.drawRoundedRect(marco, esquina / 2.0, esquina / 2.0, Qt::AbsoluteSize);
+    // coordinates, so a rect one pixel short puts it on the shape's border.
+    p.drawRect(QRect(geometria_.x(), geometria_.y(), ancho - 1, alto - 1));
 }

@@ -2,30 +2,62 @@
 #pragma once
 
 #include <QColor>
-#include <QWidget>
+#include <QObject>
+#include <QRect>
+
+class QPainter;
+class Tablero;
 
 // What the engine knows of a shape: nothing but that it is one. Forma derives
 // from it so a board shape can travel through the engine and come back.
 class Figura {
-  public:
+public:
     virtual ~Figura() = default;
 };
 
 enum class TipoForma { Rectangulo, RectanguloRedondeado };
 
-class Forma : public QWidget, public Figura {
+// Not a window of its own: like a classic graphic control it is drawn by the
+// board it lies on, in the order the shapes were made, so a move repaints one
+// widget and never a stack of them.
+class Forma : public QObject, public Figura {
     Q_OBJECT
-  public:
-    explicit Forma(TipoForma tipo, QWidget* padre = nullptr);
+public:
+    Forma(TipoForma tipo, Tablero* tablero);
+    ~Forma() override;
 
     void setColor(QColor color);
     QColor color() const { return color_; }
     TipoForma tipo() const { return tipo_; }
 
-  protected:
-    void paintEvent(QPaintEvent* evento) override;
+    QRect geometry() const { return geometria_; }
+    int x() const { return geometria_.x(); }
+    int y() const { return geometria_.y(); }
+    int width() const { return geometria_.width(); }
+    int height() const { return geometria_.height(); }
+    void setGeometry(const QRect& r);
+    void setGeometry(int left, int top, int ancho, int alto) { setGeometry(QRect(left, top, ancho, alto)); }
+    void move(int left, int top) { setGeometry(QRect(QPoint(left, top), geometria_.size())); }
 
-  private:
+    // Visible as far as the shape itself goes; the board may still be hidden.
+    bool isVisible() const { return visible_; }
+    bool isHidden() const { return !visible_; }
+    void setVisible(bool visible);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+
+    Tablero* tablero() const { return tablero_; }
+    QWidget* parentWidget() const;
+
+    // Draws the shape in board coordinates.
+    void pintar(QPainter& p) const;
+
+private:
+    void ensuciar();
+
+    Tablero* tablero_;
     TipoForma tipo_;
     QColor color_ = Qt::white;
+    QRect geometria_{0, 0, 65, 65};
+    bool visible_ = true;
 };
