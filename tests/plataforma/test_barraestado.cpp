@@ -45,7 +45,7 @@ class PruebaBarraEstado : public QObject {
         const QString textos[] = {"Discos: 5  (mín: 31)", "Movs: 0", "Tiempo: 0,00", "Vel: 0"};
         for (int i = 0; i < 4; ++i)
             barra->setTexto(i, textos[i]);
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(barra->etiqueta(3)->text(), textos[3]); // shown by the event loop
         int izquierda = -1;
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(barra->texto(i), textos[i]);
@@ -107,7 +107,7 @@ class PruebaBarraEstado : public QObject {
 
     void readsAsStatusBarOfLabels() {
         barra->setTexto(0, "Discos: 3  (mín: 7)");
-        QCoreApplication::processEvents();
+        barra->aplicarTextos();
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(barra);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::StatusBar);

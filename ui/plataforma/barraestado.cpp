@@ -3,12 +3,15 @@
 
 #include <QLabel>
 #include <QSizeGrip>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
 constexpr int anchoInicial = 50;
 constexpr int separacion = 2;     // between two panels
 constexpr int margenVertical = 2; // above and below the panels
+// New texts reach the screen at most this often, about a screen refresh.
+constexpr int msRefresco = 15;
 } // namespace
 
 BarraEstado::BarraEstado(int paneles, QWidget* padre) : QStatusBar(padre) {
@@ -25,6 +28,10 @@ BarraEstado::BarraEstado(int paneles, QWidget* padre) : QStatusBar(padre) {
         paneles_.push_back(etiqueta);
         textos_.push_back(QString());
     }
+    refresco_ = new QTimer(this);
+    refresco_->setSingleShot(true);
+    refresco_->setInterval(msRefresco);
+    connect(refresco_, &QTimer::timeout, this, &BarraEstado::aplicarTextos);
     // The panels stay out of the bar's layout and are placed by hand: they
     // are cut at the bar's right edge, as the window's own panels were, and
     // can never ask the window to grow.
@@ -37,22 +44,22 @@ BarraEstado::BarraEstado(int paneles, QWidget* padre) : QStatusBar(padre) {
         agarre->raise();
 }
 
-// The automatic solution writes two texts per move and repaints the board
-// twice per move; a label changed at once would be drawn at each of those
-// repaints. The panels take their texts when the event loop next runs,
-// which is also when a person or a screen reader can see them.
+// The automatic solution writes two texts per move, thousands of moves a
+// second, and repaints the board twice per move; a label changed at once
+// would be drawn at each of those repaints. The panels take their texts
+// from the event loop, at most once per screen refresh, which is as often
+// as a person or a screen reader can read them. texto() always answers
+// with the latest.
 void BarraEstado::setTexto(int panel, const QString& texto) {
     if (panel < 0 || panel >= textos_.size() || textos_[panel] == texto)
         return;
     textos_[panel] = texto;
-    if (!pendiente_) {
-        pendiente_ = true;
-        QMetaObject::invokeMethod(this, &BarraEstado::aplicarTextos, Qt::QueuedConnection);
-    }
+    if (!refresco_->isActive())
+        refresco_->start();
 }
 
 void BarraEstado::aplicarTextos() {
-    pendiente_ = false;
+    refresco_->stop();
     for (int i = 0; i < paneles_.size(); ++i) {
         if (paneles_[i]->text() != textos_[i])
             paneles_[i]->setText(textos_[i]);

@@ -6,6 +6,7 @@
 #include <QVector>
 
 class QLabel;
+class QTimer;
 
 class BarraEstado : public QStatusBar {
     Q_OBJECT
@@ -31,5 +32,5 @@ class BarraEstado : public QStatusBar {
 
     QVector<QLabel*> paneles_;
     QVector<QString> textos_;
-    bool pendiente_ = false;
+    QTimer* refresco_ = nullptr;
 };

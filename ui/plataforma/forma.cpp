@@ -82,24 +82,26 @@ void Forma::setVisible(bool visible) {
 
 QWidget* Forma::parentWidget() const { return tablero_; }
 
-void Forma::pintar(QPainter& p) const {
+// Only the part inside the repainted zone is drawn: a peg runs the height of
+// the board while a move repaints a disc's rectangle.
+void Forma::pintar(QPainter& p, const QRect& zona) const {
     const int ancho = geometria_.width();
     const int alto = geometria_.height();
-    if (ancho <= 0 || alto <= 0)
+    const QRect visible = geometria_ & zona;
+    if (ancho <= 0 || alto <= 0 || visible.isEmpty())
         return;
-    // Up to two pixels across there is no inside: it is all outline.
-    if (ancho <= 2 || alto <= 2) {
-        p.fillRect(geometria_, Qt::black);
-        return;
-    }
     const int esquina = std::min(ancho, alto) / 4; // width and height of the corner ellipse
-    if (tipo_ == TipoForma::RectanguloRedondeado && esquina >= 2) {
-        p.drawPixmap(geometria_.topLeft(), DibujoRedondeado(ancho, alto, color_));
+    if (tipo_ == TipoForma::RectanguloRedondeado && esquina >= 2 && ancho > 2 && alto > 2) {
+        p.drawPixmap(visible.topLeft(), DibujoRedondeado(ancho, alto, color_),
+                     visible.translated(-geometria_.topLeft()));
         return;
     }
-    p.setPen(QPen(Qt::black, 0)); // cosmetic one-pixel pen
-    p.setBrush(color_);
-    // An aliased one-pixel outline falls to the right of and below its
-    // coordinates, so a rect one pixel short puts it on the shape's border.
-    p.drawRect(QRect(geometria_.x(), geometria_.y(), ancho - 1, alto - 1));
+    // A plain rectangle is its one-pixel black outline around the brush;
+    // up to two pixels across there is no inside: it is all outline.
+    p.fillRect(visible, Qt::black);
+    if (ancho > 2 && alto > 2) {
+        const QRect dentro = geometria_.adjusted(1, 1, -1, -1) & zona;
+        if (!dentro.isEmpty())
+            p.fillRect(dentro, color_);
+    }
 }

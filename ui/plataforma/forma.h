@@ -49,8 +49,8 @@ public:
     Tablero* tablero() const { return tablero_; }
     QWidget* parentWidget() const;
 
-    // Draws the shape in board coordinates.
-    void pintar(QPainter& p) const;
+    // Draws the part of the shape inside `zona`, in board coordinates.
+    void pintar(QPainter& p, const QRect& zona) const;
 
 private:
     void ensuciar();

@@ -30,15 +30,19 @@ void Tablero::quitar(Forma* f) {
 }
 
 void Tablero::paintEvent(QPaintEvent* evento) {
-    const QRect area = evento->rect();
+    // A move repaints two places far apart; only the shapes touching one of
+    // them are drawn, not all those under the rectangle that spans both.
+    const QRegion& area = evento->region();
     QPainter p(this);
     // Most repaints are a disc's rectangle well inside the bevel.
-    if (!contentsRect().contains(area))
+    if (!QRegion(contentsRect()).contains(area.boundingRect()))
         drawFrame(&p);
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (const Forma* f : formas_) {
-        if (f->isVisible() && f->geometry().intersects(area)) {
-            f->pintar(p);
+    for (const QRect& zona : area) {
+        for (const Forma* f : formas_) {
+            if (f->isVisible()) {
+                f->pintar(p, zona);
+            }
         }
     }
 }
