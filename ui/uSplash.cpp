@@ -58,6 +58,8 @@ TfSplash::TfSplash(QWidget* padre)
     // time the splash stays.
     tSplash = new QTimer(this);
     tSplash->setSingleShot(true);
+    // A coarse timer may fire up to 5 % late; the game window is due at 1.5 s.
+    tSplash->setTimerType(Qt::PreciseTimer);
     tSplash->setInterval(1500);
     connect(tSplash, &QTimer::timeout, this, &TfSplash::tSplashTimer);
     tSplash->start();

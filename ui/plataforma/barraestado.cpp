@@ -10,8 +10,10 @@ namespace {
 constexpr int anchoInicial = 50;
 constexpr int separacion = 2;     // between two panels
 constexpr int margenVertical = 2; // above and below the panels
-// New texts reach the screen at most this often, about a screen refresh.
-constexpr int msRefresco = 15;
+// New texts reach the screen at most this often: 25 times a second keeps the
+// running clock smooth to the eye, and every refresh costs an exchange with
+// the display server, a hundred times a second while the clock runs.
+constexpr int msRefresco = 40;
 } // namespace
 
 BarraEstado::BarraEstado(int paneles, QWidget* padre) : QStatusBar(padre) {
@@ -22,6 +24,8 @@ BarraEstado::BarraEstado(int paneles, QWidget* padre) : QStatusBar(padre) {
         etiqueta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         etiqueta->setLineWidth(1);
         etiqueta->setIndent(2);
+        // Opaque, so a new text repaints the panel alone and not the bar behind it.
+        etiqueta->setAutoFillBackground(true);
         // The clock panel changes a hundred times a second. With both
         // dimensions fixed a new text never asks the window for a new layout.
         etiqueta->setFixedSize(anchoInicial, etiqueta->fontMetrics().height() + 6);
@@ -47,9 +51,8 @@ BarraEstado::BarraEstado(int paneles, QWidget* padre) : QStatusBar(padre) {
 // The automatic solution writes two texts per move, thousands of moves a
 // second, and repaints the board twice per move; a label changed at once
 // would be drawn at each of those repaints. The panels take their texts
-// from the event loop, at most once per screen refresh, which is as often
-// as a person or a screen reader can read them. texto() always answers
-// with the latest.
+// from the event loop, 25 times a second at most, more often than a person
+// or a screen reader can read them. texto() always answers with the latest.
 void BarraEstado::setTexto(int panel, const QString& texto) {
     if (panel < 0 || panel >= textos_.size() || textos_[panel] == texto)
         return;

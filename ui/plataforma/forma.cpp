@@ -3,40 +3,9 @@
 
 #include "tablero.h"
 
-#include <QHash>
 #include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 
-namespace {
-
-// Stroking a rounded outline is the dearest thing the board draws, and a
-// disc only ever shows in two colours at one size per layout: each look is
-// drawn once into a picture and then just copied.
-const QPixmap& DibujoRedondeado(int ancho, int alto, QColor color) {
-    static QHash<quint64, QPixmap> dibujos;
-    const quint64 clave = (quint64(quint16(ancho)) << 48) | (quint64(quint16(alto)) << 32) |
-                          quint64(color.rgba());
-    auto it = dibujos.constFind(clave);
-    if (it != dibujos.constEnd())
-        return *it;
-    if (dibujos.size() > 512)
-        dibujos.clear();
-    QPixmap dibujo(ancho, alto);
-    dibujo.fill(Qt::transparent);
-    {
-        QPainter p(&dibujo);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(Qt::black, 0));
-        p.setBrush(color);
-        const int esquina = std::min(ancho, alto) / 4;
-        p.drawRoundedRect(QRect(0, 0, ancho - 1, alto - 1), esquina / 2.0, esquina / 2.0,
-                          Qt::AbsoluteSize);
-    }
-    return *dibujos.insert(clave, dibujo);
-}
-
-} // namespace
 
 Forma::Forma(TipoForma tipo, Tablero* tablero) : QObject(tablero), tablero_(tablero), tipo_(tipo) {
     tablero_->agregar(this);
@@ -92,7 +61,7 @@ void Forma::pintar(QPainter& p, const QRect& zona) const {
         return;
     const int esquina = std::min(ancho, alto) / 4; // width and height of the corner ellipse
     if (tipo_ == TipoForma::RectanguloRedondeado && esquina >= 2 && ancho > 2 && alto > 2) {
-        p.drawPixmap(visible.topLeft(), DibujoRedondeado(ancho, alto, color_),
+        p.drawPixmap(visible.topLeft(), tablero_->dibujoRedondeado(ancho, alto, color_),
                      visible.translated(-geometria_.topLeft()));
         return;
     }

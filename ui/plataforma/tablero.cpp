@@ -5,6 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <algorithm>
 
 Tablero::Tablero(QWidget* padre) : QFrame(padre) {
@@ -27,6 +28,37 @@ void Tablero::quitar(Forma* f) {
     if (it != formas_.end()) {
         formas_.erase(it);
     }
+}
+
+const QPixmap& Tablero::dibujoRedondeado(int ancho, int alto, QColor color) {
+    const quint64 clave = (quint64(quint16(ancho)) << 48) | (quint64(quint16(alto)) << 32) |
+                          quint64(color.rgba());
+    auto it = dibujos_.constFind(clave);
+    if (it != dibujos_.constEnd())
+        return *it;
+    // Sizes only change with the board's, so this bound is only reached by
+    // shapes sized by hand.
+    if (dibujos_.size() >= 256)
+        dibujos_.clear();
+    QPixmap dibujo(ancho, alto);
+    dibujo.fill(Qt::transparent);
+    {
+        QPainter p(&dibujo);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::black, 0)); // cosmetic one-pixel pen
+        p.setBrush(color);
+        // An aliased one-pixel outline falls to the right of and below its
+        // coordinates, so a rect one pixel short puts it on the border.
+        const int esquina = std::min(ancho, alto) / 4; // width and height of the corner ellipse
+        p.drawRoundedRect(QRect(0, 0, ancho - 1, alto - 1), esquina / 2.0, esquina / 2.0,
+                          Qt::AbsoluteSize);
+    }
+    return *dibujos_.insert(clave, dibujo);
+}
+
+void Tablero::resizeEvent(QResizeEvent* evento) {
+    QFrame::resizeEvent(evento);
+    dibujos_.clear();
 }
 
 void Tablero::paintEvent(QPaintEvent* evento) {

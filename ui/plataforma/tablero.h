@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFrame>
+#include <QHash>
+#include <QPixmap>
 
 #include <vector>
 
@@ -16,8 +18,15 @@ public:
     // The shapes on the board, bottom of the drawing order first.
     const std::vector<Forma*>& formas() const { return formas_; }
 
+    // A rounded shape of this size and colour, drawn once: stroking the
+    // rounded outline is the dearest thing the board draws, and a disc only
+    // shows in two colours at one size per layout. The pictures belong to
+    // the board and are dropped when its size changes.
+    const QPixmap& dibujoRedondeado(int ancho, int alto, QColor color);
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     friend class Forma;
@@ -25,4 +34,5 @@ private:
     void quitar(Forma* f);
 
     std::vector<Forma*> formas_;
+    QHash<quint64, QPixmap> dibujos_;
 };

@@ -1,0 +1,363 @@
+// Moves per second of the automatic solution at pause 0: the real game window, the engine on a
+// display that draws nothing, and a bare Qt window that only repaints, all in one run.
+#include "comun.h"
+#include "geometria.h"
+#include "pantalla_nula.h"
+#include "plataforma/reloj.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+struct Opciones {
+    int discos = 16;
+    int rondas = 3;
+    double segundosMotor = 1.0;
+    std::string partes = "abc"; // which of the three measures to run
+    bool desglose = false;
+};
+
+Opciones leerOpciones(int argc, char** argv) {
+    Opciones o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string clave = argv[i];
+        if (clave == "--desglose") {
+            o.desglose = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            break;
+        }
+        ++i;
+        if (clave == "--discos") {
+            o.discos = std::clamp(std::atoi(argv[i]), 2, 30);
+        } else if (clave == "--rondas") {
+            o.rondas = std::max(1, std::atoi(argv[i]));
+        } else if (clave == "--segundos-motor") {
+            o.segundosMotor = std::atof(argv[i]);
+        } else if (clave == "--partes") {
+            o.partes = argv[i];
+        }
+    }
+    return o;
+}
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The floor: a window that paints nothing but the rectangle it is asked to.
+class Lienzo : public QWidget {
+  public:
+    QColor color;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        p.fillRect(e->rect(), color);
+    }
+};
+
+// The same sequence of moves as the game's solution, with the same event
+// processing after every even move, but each move is only two synchronous
+// repaints of a disc's rectangle: where it was, then where it lands.
+class SueloPintura {
+  public:
+    SueloPintura(Lienzo& lienzo, int ancho, int alto, int discos)
+        : lienzo_(lienzo), ancho_(ancho), n_(discos), altoDisco_(AltoDisco(alto, discos)) {}
+
+    long long resolver() {
+        for (auto& t : torres_) {
+            t.clear();
+        }
+        for (int k = 1; k <= n_; ++k) {
+            torres_[1].push_back(k);
+        }
+        movimientos_ = 0;
+        hanoi(n_, 1, 2, 3);
+        return movimientos_;
+    }
+
+  private:
+    QRect ranura(int t, int k, int j) const {
+        const int w = AnchoDisco(ancho_, n_, k);
+        return QRect(LeftRanura(ancho_, t, w), TopRanura(altoDisco_, n_, j), w, altoDisco_);
+    }
+
+    void mover(int a, int c) {
+        const int k = torres_[a].back();
+        const QRect origen = ranura(a, k, static_cast<int>(torres_[a].size()));
+        torres_[a].pop_back();
+        torres_[c].push_back(k);
+        const QRect destino = ranura(c, k, static_cast<int>(torres_[c].size()));
+        lienzo_.color = QColor(0, 128, 0);
+        lienzo_.repaint(origen);
+        lienzo_.color = QColor(128, 0, 0);
+        lienzo_.repaint(destino);
+        ++movimientos_;
+    }
+
+    void hanoi(int n, int a, int b, int c) {
+        if (n == 1) {
+            mover(a, c);
+            return;
+        }
+        hanoi(n - 1, a, c, b);
+        mover(a, c);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        hanoi(n - 1, b, a, c);
+    }
+
+    Lienzo& lienzo_;
+    int ancho_;
+    int n_;
+    int altoDisco_;
+    std::vector<int> torres_[4];
+    long long movimientos_ = 0;
+};
+
+// The game window with a stopwatch on every call the engine makes to it,
+// to tell where a move's time goes. Only used with --desglose.
+class PrincipalCronometrada : public TfPrincipal {
+  public:
+    enum Llamada { Repintar, Panel, Eventos, Colorear, Mover, Otras, NumLlamadas };
+    static constexpr const char* Nombres[NumLlamadas] = {"repintar (repaint del tablero)",
+                                                         "escribirPanel (barra de estado)",
+                                                         "procesarEventos",
+                                                         "colorear",
+                                                         "ocultar/situar/mostrar",
+                                                         "el resto"};
+    double segundos[NumLlamadas] = {};
+    long long veces[NumLlamadas] = {};
+
+    void repintar() override {
+        medir(Repintar, [this] { TfPrincipal::repintar(); });
+    }
+    void escribirPanel(int p, std::string_view t) override {
+        medir(Panel, [&] { TfPrincipal::escribirPanel(p, t); });
+    }
+    void procesarEventos() override {
+        medir(Eventos, [this] { TfPrincipal::procesarEventos(); });
+    }
+    void colorear(Figura* f, Color c) override {
+        medir(Colorear, [&] { TfPrincipal::colorear(f, c); });
+    }
+    void ocultar(Figura* f) override {
+        medir(Mover, [&] { TfPrincipal::ocultar(f); });
+    }
+    void situar(Figura* f, int l, int t) override {
+        medir(Mover, [&] { TfPrincipal::situar(f, l, t); });
+    }
+    void mostrar(Figura* f) override {
+        medir(Mover, [&] { TfPrincipal::mostrar(f); });
+    }
+    void tamanoTablero(int& a, int& h) override {
+        medir(Otras, [&] { TfPrincipal::tamanoTablero(a, h); });
+    }
+    void pausa(int ms) override {
+        medir(Otras, [&] { TfPrincipal::pausa(ms); });
+    }
+    std::uint32_t tick() override {
+        std::uint32_t t = 0;
+        medir(Otras, [&] { t = TfPrincipal::tick(); });
+        return t;
+    }
+    void reiniciar() {
+        for (int i = 0; i < NumLlamadas; ++i) {
+            segundos[i] = 0;
+            veces[i] = 0;
+        }
+    }
+
+  private:
+    template <class F> void medir(Llamada l, F&& f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        segundos[l] += bench::segundosDesde(t0);
+        ++veces[l];
+    }
+};
+
+double segundosCpu() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+void imprimirDesglose(const PrincipalCronometrada& v, long long movimientos, double total,
+                      double cpu) {
+    std::printf("\ndesglose de (a), por movimiento (%lld movimientos, %.1f us cada uno, de ellos"
+                " %.1f us de CPU de este proceso):\n",
+                movimientos, 1e6 * total / movimientos, 1e6 * cpu / movimientos);
+    double medido = 0;
+    for (int i = 0; i < PrincipalCronometrada::NumLlamadas; ++i) {
+        medido += v.segundos[i];
+        std::printf("  %-34s %8.1f us  %5.1f %%  (%.2f llamadas)\n",
+                    PrincipalCronometrada::Nombres[i], 1e6 * v.segundos[i] / movimientos,
+                    100 * v.segundos[i] / total, static_cast<double>(v.veces[i]) / movimientos);
+    }
+    std::printf("  %-34s %8.1f us  %5.1f %%\n", "motor y medición",
+                1e6 * (total - medido) / movimientos, 100 * (total - medido) / total);
+}
+
+// (a) One solution in the game window, from the start of its clock to its
+// last move; the notice before it is closed as soon as it shows.
+double rondaVentana(int discos, long long& movimientos) {
+    Juego& juego = fPrincipal->juego;
+    juego.Retardo = 0;
+    juego.NumDiscos = discos;
+    fPrincipal->Auto1Click();
+    const std::uint32_t fin = GetTickCount();
+    movimientos = juego.Movimientos;
+    if (juego.Torres[3].Cuenta != discos) {
+        std::printf("  (!) la solución no terminó: %d discos en la torre 3\n",
+                    juego.Torres[3].Cuenta);
+        movimientos = 0;
+    }
+    const double s = static_cast<std::uint32_t>(fin - juego.Inicio) / 1000.0;
+    return s > 0 ? movimientos / s : 0;
+}
+
+double rondaSuelo(SueloPintura& suelo, long long& movimientos) {
+    const auto t0 = std::chrono::steady_clock::now();
+    movimientos = suelo.resolver();
+    const double s = bench::segundosDesde(t0);
+    return s > 0 ? movimientos / s : 0;
+}
+
+// (b) The engine alone: whole solutions until the time is up.
+double motorSolo(int discos, double segundos, long long& movimientos, double& usados,
+                 bool tickQuieto = false) {
+    PantallaNula nula(tickQuieto);
+    Juego juego(nula);
+    juego.FormCreate();
+    juego.Retardo = 0;
+    juego.NumDiscos = discos;
+    movimientos = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    do {
+        juego.Auto1Click();
+        movimientos += juego.Movimientos;
+    } while (bench::segundosDesde(t0) < segundos);
+    usados = bench::segundosDesde(t0);
+    return movimientos / usados;
+}
+
+void imprimirRondas(const char* nombre, const std::vector<double>& v) {
+    std::printf("%-22s", nombre);
+    for (double x : v) {
+        std::printf(" %10.0f", x);
+    }
+    std::printf("   mediana %10.0f mov/s\n", mediana(v));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Line by line, so a long run shows its figures as they come.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const Opciones op = leerOpciones(argc, argv);
+    int qargc = 1;
+    QApplication app(qargc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    // The title is set before the first window exists, as the program does.
+    Aplicacion::setTitulo(QStringLiteral("Las Daziva za Zurov"));
+    PrincipalCronometrada* cronometrada = op.desglose ? new PrincipalCronometrada : nullptr;
+    bench::crearVentanas(cronometrada);
+    bench::cerrarAvisos();
+
+    const QSize pantalla = app.primaryScreen()->size();
+    if (!bench::mostrarMaximizada(fPrincipal)) {
+        std::printf("(!) la ventana del juego no llegó a mostrarse maximizada\n");
+    }
+    // A first game of the same size, so the board exists at its final size.
+    fPrincipal->juego.NumDiscos = op.discos;
+    fPrincipal->Nuevojuego1Click();
+    bench::procesarDurante(100);
+    const QSize tablero = fPrincipal->pTablero->size();
+    const long long porSolucion = (1LL << op.discos) - 1;
+    std::printf("plataforma %s, pantalla %dx%d, ventana %dx%d, tablero %dx%d\n",
+                qPrintable(bench::plataforma()), pantalla.width(), pantalla.height(),
+                fPrincipal->width(), fPrincipal->height(), tablero.width(), tablero.height());
+    std::printf("%d discos (%lld movimientos por solución), pausa 0, %d rondas alternas\n\n",
+                op.discos, porSolucion, op.rondas);
+
+    Lienzo lienzo;
+    lienzo.setWindowTitle(QStringLiteral("suelo"));
+    SueloPintura suelo(lienzo, tablero.width(), tablero.height(), op.discos);
+
+    const bool conVentana = op.partes.find('a') != std::string::npos;
+    const bool conMotor = op.partes.find('b') != std::string::npos;
+    const bool conSuelo = op.partes.find('c') != std::string::npos;
+    std::vector<double> ventana, pintura;
+    bool completas = true;
+    fPrincipal->hide();
+    for (int r = 0; r < op.rondas; ++r) {
+        long long m = 0;
+        if (conVentana) {
+            bench::mostrarMaximizada(fPrincipal);
+            if (cronometrada) {
+                cronometrada->reiniciar();
+            }
+            const auto t0 = std::chrono::steady_clock::now();
+            const double cpu0 = segundosCpu();
+            ventana.push_back(rondaVentana(op.discos, m));
+            if (cronometrada && r == op.rondas - 1) {
+                imprimirDesglose(*cronometrada, m, bench::segundosDesde(t0), segundosCpu() - cpu0);
+            }
+            completas = completas && m == porSolucion;
+            fPrincipal->hide();
+        }
+        if (conSuelo) {
+            bench::mostrarMaximizada(&lienzo);
+            const double cpu0 = segundosCpu();
+            pintura.push_back(rondaSuelo(suelo, m));
+            if (op.desglose && r == op.rondas - 1) {
+                std::printf("(c): %.1f us de CPU de este proceso por movimiento\n",
+                            1e6 * (segundosCpu() - cpu0) / m);
+            }
+            completas = completas && m == porSolucion;
+            lienzo.hide();
+        }
+        bench::procesarDurante(50);
+    }
+
+    if (conVentana) {
+        imprimirRondas("(a) ventana del juego", ventana);
+    }
+    if (conSuelo) {
+        imprimirRondas("(c) suelo de pintura", pintura);
+    }
+    if (conMotor) {
+        long long movMotor = 0;
+        double segMotor = 0;
+        const double motor = motorSolo(op.discos, op.segundosMotor, movMotor, segMotor);
+        std::printf("%-22s %10.0f mov/s  (%lld movimientos en %.2f s)\n", "(b) motor solo", motor,
+                    movMotor, segMotor);
+        std::printf("(b) = %.1f millones mov/s   objetivo >= 50: %s\n", motor / 1e6,
+                    motor >= 50e6 ? "cumplido" : "NO cumplido");
+        if (op.desglose) {
+            const double quieto = motorSolo(op.discos, op.segundosMotor, movMotor, segMotor, true);
+            std::printf("(b) sin texto de velocidad (tick quieto): %.1f millones mov/s\n",
+                        quieto / 1e6);
+        }
+    }
+    if (conVentana && conSuelo) {
+        const double cociente = mediana(ventana) / mediana(pintura);
+        std::printf("(a)/(c) = %.3f   objetivo >= 0.9: %s\n", cociente,
+                    cociente >= 0.9 ? "cumplido" : "NO cumplido");
+    }
+
+    Aplicacion::setObservadorMensajes({});
+    bench::destruirVentanas();
+    // Only an unfinished solution fails the run; a slow one never does.
+    return completas ? 0 : 1;
+}

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Corre todos los benchmarks en un Xvfb (1280x1024) con openbox propios e imprime las cifras.
+# Nunca falla por un tiempo: sólo si algo no llega a funcionar.
+# Uso: bash bench/correr.sh   (BUILD=directorio de compilación, por omisión build-bench)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/dependencias.sh
+
+build=${BUILD:-build-bench}
+nucleos=$(nproc)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$nucleos" --target hanoi bench_auto bench_memoria vigia_arranque
+
+registros=$(mktemp -d)
+pids=()
+terminar() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$registros"
+}
+trap terminar EXIT
+
+# Xvfb elige él mismo un número de pantalla libre y lo escribe en el fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$registros/pantalla" \
+  >"$registros/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [[ -s $registros/pantalla ]] && break
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$registros/pantalla")"
+openbox >"$registros/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+export QT_QPA_PLATFORM=xcb
+export LC_ALL=C.UTF-8
+unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+export XDG_RUNTIME_DIR="$registros/xdg"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $nucleos, pantalla $DISPLAY 1280x1024, openbox"
+echo
+echo "== Solución automática a pausa 0 (16 discos)"
+"$build/bench/bench_auto" --desglose
+echo
+echo "== Memoria"
+"$build/bench/bench_memoria"
+echo
+echo "== Coste en reposo (10 s)"
+bash bench/reposo.sh "$build/ui/hanoi" 10
+echo
+echo "== Arranque"
+"$build/bench/vigia_arranque" --veces 7 "$build/ui/hanoi"
