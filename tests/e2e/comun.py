@@ -121,14 +121,8 @@ def empezar_auto(e):
 
 
 def clic_en(e, accesible):
-    """Clic izquierdo en el centro del control, o un poco al lado si el puntero ya está ahí:
-    `xdotool mousemove --sync` espera un movimiento que nunca llega si el puntero no se mueve."""
-    x, y = e.centro(accesible)
-    donde = e._x("xdotool", "getmouselocation", "--shell").stdout
-    actual = dict(linea.split("=", 1) for linea in donde.split() if "=" in linea)
-    if actual.get("X") == str(x) and actual.get("Y") == str(y):
-        x += 3
-    e.clic(x, y)
+    """Left click in the middle of the control."""
+    e.clic_en(accesible)
 
 
 # ---------------------------------------------------------------- píxeles

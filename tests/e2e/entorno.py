@@ -446,7 +446,14 @@ class Escritorio:
             raise FalloPrueba(f"xdotool type {texto!r}: {r.stderr.strip()}")
 
     def clic(self, x, y, boton=1):
-        r = self._x("xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", str(boton))
+        # `mousemove --sync` waits for a motion that never comes when the
+        # pointer is already there: then only click.
+        donde = self._x("xdotool", "getmouselocation", "--shell").stdout
+        actual = dict(linea.split("=", 1) for linea in donde.split() if "=" in linea)
+        if actual.get("X") == str(int(x)) and actual.get("Y") == str(int(y)):
+            r = self._x("xdotool", "click", str(boton))
+        else:
+            r = self._x("xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", str(boton))
         if r.returncode != 0:
             raise FalloPrueba(f"xdotool clic en {x},{y}: {r.stderr.strip()}")
 

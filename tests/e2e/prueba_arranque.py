@@ -8,6 +8,7 @@ import time
 
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comun import comprobar, esperar_estado, ver  # noqa: E402
 from entorno import TITULO_APLICACION, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
 
 TEXTO_AYUDA = (
@@ -21,28 +22,6 @@ PANEL0_INICIO = "5 discos, mín. en 31 Movimientos"
 TIEMPO = re.compile(r"^\d+\.\d\ds$")
 VELOCIDAD = re.compile(r"^Velocidad: \S+ mov/s$")
 
-
-def comprobar(condicion, mensaje):
-    if not condicion:
-        raise FalloPrueba(mensaje)
-
-
-def ver(que, valor):
-    print(f"  {que}: {valor!r}", flush=True)
-
-
-def esperar_estado(e, predicado, que, segundos=5):
-    """Espera a que los paneles cumplan `predicado`; al fallar dice qué había."""
-    visto = []
-
-    def leer():
-        visto[:] = [e.textos_estado()]
-        return predicado(visto[0])
-    try:
-        esperar(leer, segundos, 0.05, que)
-    except FalloPrueba as f:
-        raise FalloPrueba(f"{f}; la barra de estado mostraba {visto[0] if visto else 'nada'}") from None
-    return visto[0]
 
 
 def probar_ayuda(e, cerrar):

@@ -7,6 +7,7 @@ import time
 
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comun import comprobar, esperar_estado, ver  # noqa: E402
 from entorno import TITULO_APLICACION, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
 
 TITULO_CONFIG = "Configuración"
@@ -14,27 +15,6 @@ ESQUINA = (371, 312)  # esquina del marco, siempre la misma, nunca centrado
 AVISO = "Pulsa ESC para cancelar"
 MENSAJE_DISCOS = "El número de discos debe estar entre 2 y 60"
 
-
-def comprobar(condicion, mensaje):
-    if not condicion:
-        raise FalloPrueba(mensaje)
-
-
-def ver(que, valor):
-    print(f"  {que}: {valor!r}", flush=True)
-
-
-def esperar_estado(e, predicado, que, segundos=5):
-    visto = []
-
-    def leer():
-        visto[:] = [e.textos_estado()]
-        return predicado(visto[0])
-    try:
-        esperar(leer, segundos, 0.05, que)
-    except FalloPrueba as f:
-        raise FalloPrueba(f"{f}; la barra de estado mostraba {visto[0] if visto else 'nada'}") from None
-    return visto[0]
 
 
 def abrir_config(e):
