@@ -196,11 +196,12 @@ void TfPrincipal::createStatusBar() {
 // ---- handlers ----
 
 void TfPrincipal::FormResize() {
-    static bool dentro = false;
-    if (dentro || !cliente) {
+    // Snapping the height back resizes the window from inside its own
+    // resize handling; that inner call has nothing left to do.
+    if (redimensionando_ || !cliente) {
         return;
     }
-    dentro = true;
+    redimensionando_ = true;
     // The window is never lower than 300 pixels, frame included.
     const int alturaExterior = frameGeometry().height();
     const int marco = alturaExterior - height();
@@ -231,7 +232,7 @@ void TfPrincipal::FormResize() {
     if (juego.TableroCreado) {
         juego.ColocarPiezas();
     }
-    dentro = false;
+    redimensionando_ = false;
 }
 
 void TfPrincipal::FormKeyPress(QChar tecla) {

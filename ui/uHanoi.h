@@ -104,6 +104,7 @@ private:
 
     QMetaObject::Connection clics_[3];
     bool botonesConectados_ = false;
+    bool redimensionando_ = false;
     QRegion sucio_; // what changed on the board since the last repaint
 };
 
