@@ -316,7 +316,6 @@ void TfPrincipal::closeEvent(QCloseEvent* evento) {
 void TfPrincipal::destruirTablero() {
     delete pTablero;
     pTablero = nullptr;
-    sucio_ = QRegion();
 }
 
 void TfPrincipal::crearTablero() {
@@ -343,43 +342,24 @@ Figura* TfPrincipal::crearPalo() { return crearForma(false); }
 
 Figura* TfPrincipal::crearDisco() { return crearForma(true); }
 
-void TfPrincipal::colorear(Figura* f, Color c) {
-    Forma* forma = comoForma(f);
-    forma->setColor(colorDe(c));
-    ensuciar(forma->geometry());
-}
+void TfPrincipal::colorear(Figura* f, Color c) { comoForma(f)->setColor(colorDe(c)); }
 
-void TfPrincipal::situar(Figura* f, int left, int top) {
-    Forma* forma = comoForma(f);
-    ensuciar(forma->geometry());
-    forma->move(left, top);
-    ensuciar(forma->geometry());
-}
+void TfPrincipal::situar(Figura* f, int left, int top) { comoForma(f)->move(left, top); }
 
 void TfPrincipal::dimensionar(Figura* f, int left, int top, int ancho, int alto) {
-    comoForma(f)->setGeometry(left, top, std::max(0, ancho), std::max(0, alto));
+    comoForma(f)->setGeometry(left, top, ancho, alto);
 }
 
-void TfPrincipal::ocultar(Figura* f) {
-    Forma* forma = comoForma(f);
-    ensuciar(forma->geometry());
-    forma->hide();
-}
+void TfPrincipal::ocultar(Figura* f) { comoForma(f)->hide(); }
 
-void TfPrincipal::mostrar(Figura* f) {
-    Forma* forma = comoForma(f);
-    forma->show();
-    ensuciar(forma->geometry());
-}
+void TfPrincipal::mostrar(Figura* f) { comoForma(f)->show(); }
 
 void TfPrincipal::redimensionar() { FormResize(); }
 
 void TfPrincipal::repintar() {
-    // Only the part of the board that changed reaches the screen now.
-    if (pTablero && !sucio_.isEmpty()) {
-        pTablero->repaint(sucio_);
+    if (pTablero) {
+        pTablero->repintarCambios();
     }
-    sucio_ = QRegion();
 }
 
 void TfPrincipal::pausa(int ms) { Sleep(ms); }

@@ -6,7 +6,6 @@
 #include "plataforma/tablero.h"
 
 #include <QMainWindow>
-#include <QRegion>
 
 class BarraEstado;
 class BotonImagen;
@@ -100,12 +99,10 @@ private:
     void CambiarImagenes(BotonImagen* boton, BotonImagen* alterno);
     BotonImagen* crearBotonTorre(int tag, const char* imagen);
     Forma* crearForma(bool redondeada);
-    void ensuciar(const QRect& r) { sucio_ += r; }
 
     QMetaObject::Connection clics_[3];
     bool botonesConectados_ = false;
     bool redimensionando_ = false;
-    QRegion sucio_; // what changed on the board since the last repaint
 };
 
 extern TfPrincipal* fPrincipal;

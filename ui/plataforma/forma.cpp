@@ -20,7 +20,7 @@ Forma::~Forma() {
 
 void Forma::ensuciar() {
     if (visible_ && !geometria_.isEmpty()) {
-        tablero_->update(geometria_);
+        tablero_->cambio(geometria_);
     }
 }
 

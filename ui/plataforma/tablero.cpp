@@ -30,6 +30,16 @@ void Tablero::quitar(Forma* f) {
     }
 }
 
+void Tablero::cambio(const QRect& r) {
+    cambios_ += r;
+    update(r);
+}
+
+void Tablero::repintarCambios() {
+    if (!cambios_.isEmpty())
+        repaint(cambios_);
+}
+
 const QPixmap& Tablero::dibujoRedondeado(int ancho, int alto, QColor color) {
     const quint64 clave = (quint64(quint16(ancho)) << 48) | (quint64(quint16(alto)) << 32) |
                           quint64(color.rgba());
@@ -65,6 +75,7 @@ void Tablero::paintEvent(QPaintEvent* evento) {
     // A move repaints two places far apart; only the shapes touching one of
     // them are drawn, not all those under the rectangle that spans both.
     const QRegion& area = evento->region();
+    cambios_ -= area;
     QPainter p(this);
     // Most repaints are a disc's rectangle well inside the bevel.
     if (!QRegion(contentsRect()).contains(area.boundingRect()))

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QPixmap>
+#include <QRegion>
 
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     // the board and are dropped when its size changes.
     const QPixmap& dibujoRedondeado(int ancho, int alto, QColor color);
 
+    // Brings what the shapes changed since it was last drawn to the screen
+    // now, and nothing else of the board.
+    void repintarCambios();
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
@@ -32,7 +37,9 @@ private:
     friend class Forma;
     void agregar(Forma* f) { formas_.push_back(f); }
     void quitar(Forma* f);
+    void cambio(const QRect& r);
 
     std::vector<Forma*> formas_;
     QHash<quint64, QPixmap> dibujos_;
+    QRegion cambios_; // changed by the shapes and not drawn yet
 };
