@@ -123,54 +123,6 @@ bool RedondearExacto(double a, Redondeo& r) {
     return false;
 }
 
-// The common case, in plain doubles: a * 10^s is formed with a single
-// rounding (10^s is exact up to 10^22), so it is within a few units of 2^-52
-// of its exact value relative to the result. That decides the rounding
-// unless the fraction lies next to one half, which the exact path handles.
-// Returns false when it cannot decide.
-bool RedondearRapido(double a, Redondeo& r) {
-    static constexpr double kPot[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const auto bits = std::bit_cast<std::uint64_t>(a);
-    const int expBin = static_cast<int>((bits >> 52) & 0x7FF) - 1023; // floor(log2 a)
-    // floor(expBin * log10 2): the decimal exponent, or one below it.
-    int exp10 = (expBin * 1233) >> 12;
-    for (int intento = 0; intento < 2; ++intento) {
-        const int s = 4 - exp10;
-        if (s > 22 || s < -22) {
-            return false;
-        }
-        const double x = s >= 0 ? a * kPot[s] : a / kPot[-s];
-        if (x >= 100000.0) {
-            ++exp10;
-            continue;
-        }
-        if (x < 9999.5) {
-            // Below 10000 only when the estimate was one too low, or when x
-            // sits just under 10000 and rounds up to it: both need the next
-            // exponent down, which the exact path settles.
-            return false;
-        }
-        const double entero = std::floor(x);
-        const double fraccion = x - entero;
-        if (std::fabs(fraccion - 0.5) < 1e-7) {
-            return false;
-        }
-        auto d = static_cast<std::uint32_t>(entero) + (fraccion > 0.5 ? 1 : 0);
-        if (d < 10000) {
-            return false;
-        }
-        if (d >= 100000) {
-            d = 10000;
-            ++exp10;
-        }
-        r = {d, exp10};
-        return true;
-    }
-    return false;
-}
-
 // Any finite positive double: its exact decimal expansion has at most 767
 // significant digits, so printing that many loses nothing, and the sixth
 // digit alone decides the rounding.
@@ -227,7 +179,7 @@ std::size_t EscribirFloat(char* buf, double valor, char sep) {
         return 1;
     }
     Redondeo r;
-    if (!RedondearRapido(valor, r) && !RedondearExacto(valor, r)) {
+    if (!RedondearExacto(valor, r)) {
         r = RedondearPorCadena(valor);
     }
     char dig[5];
