@@ -9,7 +9,7 @@ import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from entorno import FalloPrueba, esperar  # noqa: E402
+from entorno import TITULO_JUEGO, FalloPrueba, esperar  # noqa: E402
 
 TITULO_CONFIG = "Configuración"
 TIEMPO = re.compile(r"^\d+\.\d\ds$")
@@ -42,6 +42,13 @@ def esperar_estado(e, predicado, que, segundos=5):
         raise FalloPrueba(f"{f}; la barra de estado mostraba {visto[0] if visto else 'nada'}") from None
     return visto[0]
 
+
+def partida_inicial(e):
+    """Waits for the maximised game window with its first board of 5 discs."""
+    e.esperar_ventana(TITULO_JUEGO, 15)
+    esperar(e.maximizada, 5, 0.1, "la ventana del juego se abre maximizada")
+    esperar_estado(e, lambda p: len(p) == 4 and p[0] == "5 discos, mín. en 31 Movimientos",
+                   "la partida inicial de 5 discos")
 
 def paneles(e):
     """Los objetos AT-SPI de los cuatro paneles, para leerlos luego uno a uno.

@@ -7,10 +7,10 @@ import time
 
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import (VELOCIDAD, VERDE, capturar, comprobar, configurar, discos_por_torre, ejecutar,  # noqa: E402
+from comun import (partida_inicial, VELOCIDAD, VERDE, capturar, comprobar, configurar, discos_por_torre, ejecutar,  # noqa: E402
                    empezar_auto, esperar_estado, leer, movimientos, paneles, rect_tablero, reloj_parado, segundos, sin_caja,
                    ver)
-from entorno import TITULO_JUEGO, Escritorio, esperar  # noqa: E402
+from entorno import Escritorio, esperar  # noqa: E402
 
 # A la velocidad de partida (600) la pausa es de 200 ms, dos por jugada.
 PAUSA = 0.2
@@ -24,10 +24,7 @@ def main():
 
     t0 = time.monotonic()
     with Escritorio(opciones.programa) as e:
-        e.esperar_ventana(TITULO_JUEGO, 15)
-        esperar(e.maximizada, 5, 0.1, "la ventana del juego se abre maximizada")
-        esperar_estado(e, lambda p: len(p) == 4 and p[0] == "5 discos, mín. en 31 Movimientos",
-                       "la partida inicial de 5 discos")
+        partida_inicial(e)
         tablero = rect_tablero(e)
 
         configurar(e, 3)

@@ -7,7 +7,7 @@ import time
 
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import comprobar, configurar, ejecutar, empezar_auto, esperar_estado, leer, movimientos, paneles, ver  # noqa: E402
+from comun import partida_inicial, comprobar, configurar, ejecutar, empezar_auto, esperar_estado, leer, movimientos, paneles, ver  # noqa: E402
 from entorno import TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
 
 PLAZO = 2.0  # segundos que puede tardar en terminar el programa
@@ -66,10 +66,7 @@ def main():
 
     t0 = time.monotonic()
     with Escritorio(opciones.programa) as e:
-        e.esperar_ventana(TITULO_JUEGO, 15)
-        esperar(e.maximizada, 5, 0.1, "la ventana del juego se abre maximizada")
-        esperar_estado(e, lambda p: len(p) == 4 and p[0] == "5 discos, mín. en 31 Movimientos",
-                       "la partida inicial de 5 discos")
+        partida_inicial(e)
         panel = paneles(e)
 
         if opciones.caso == "reposo":

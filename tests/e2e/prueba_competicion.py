@@ -8,8 +8,8 @@ import time
 
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import comprobar, ejecutar, esperar_estado, movimientos, segundos, sin_caja, ver  # noqa: E402
-from entorno import TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
+from comun import partida_inicial, comprobar, ejecutar, esperar_estado, movimientos, segundos, sin_caja, ver  # noqa: E402
+from entorno import TITULO_APLICACION, Escritorio, esperar  # noqa: E402
 
 # Las piezas del mensaje, como las une el juego; el tiempo y la puntuación se leen.
 MENSAJE = re.compile(r"^Completado en: (\d+\.\d\ds)\n y 3 movimientos\.\n\nTu puntuación hasta el\n"
@@ -24,10 +24,7 @@ def main():
 
     t0 = time.monotonic()
     with Escritorio(opciones.programa) as e:
-        e.esperar_ventana(TITULO_JUEGO, 15)
-        esperar(e.maximizada, 5, 0.1, "la ventana del juego se abre maximizada")
-        esperar_estado(e, lambda p: len(p) == 4 and p[0] == "5 discos, mín. en 31 Movimientos",
-                       "la partida inicial de 5 discos")
+        partida_inicial(e)
 
         e.tecla("F3")
         nivel2 = esperar_estado(e, lambda p: p[:3] == ["2 discos, mín. en 3 Movimientos", "Llevas 0 movimientos", ""],
