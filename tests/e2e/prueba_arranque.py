@@ -8,8 +8,8 @@ import time
 
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import comprobar, esperar_estado, ver  # noqa: E402
-from entorno import TITULO_APLICACION, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
+from comun import comprobar, ejecutar, esperar_estado, ver  # noqa: E402
+from entorno import TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
 
 TEXTO_AYUDA = (
     "Lleva todos los discos desde la primera torre hasta la última, moviéndolos\n"
@@ -102,8 +102,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except (FalloPrueba, LookupError) as fallo:
-        print(f"FALLO: {fallo}", file=sys.stderr)
-        sys.exit(1)
+    ejecutar(main)

@@ -7,8 +7,8 @@ import time
 
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import comprobar, esperar_estado, ver  # noqa: E402
-from entorno import TITULO_APLICACION, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
+from comun import comprobar, ejecutar, esperar_estado, ver  # noqa: E402
+from entorno import TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
 
 TITULO_CONFIG = "Configuración"
 ESQUINA = (371, 312)  # esquina del marco, siempre la misma, nunca centrado
@@ -101,8 +101,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except (FalloPrueba, LookupError) as fallo:
-        print(f"FALLO: {fallo}", file=sys.stderr)
-        sys.exit(1)
+    ejecutar(main)
