@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 class PruebaPrincipal : public QObject {
     Q_OBJECT
 
@@ -30,6 +32,23 @@ class PruebaPrincipal : public QObject {
         Mover(1, 2);
     }
     qint64 Imagen(BotonImagen* b) { return b->glyph().cacheKey(); }
+    // Runs `accion` in the first pass of the event loop where `condicion`
+    // holds. The zero timer is looked at on every pass, the solution's own
+    // passes included; a timer of a few milliseconds would race the solution
+    // instead, which on a busy machine may end before it fires.
+    QTimer vigia_;
+    std::function<bool()> condicion_;
+    std::function<void()> accion_;
+    void Cuando(std::function<bool()> condicion, std::function<void()> accion) {
+        condicion_ = std::move(condicion);
+        accion_ = std::move(accion);
+        vigia_.start();
+    }
+    // The first event pass of the next automatic solution: the notice box
+    // before it has passes of its own, with the solution not yet running.
+    void EnLaSolucion(std::function<void()> accion) {
+        Cuando([this] { return juego().EnAuto; }, std::move(accion));
+    }
     // A key with a shortcut; shortcuts go to the active window, which on the
     // offscreen platform does not come back by itself after a modal box.
     void Atajo(Qt::Key tecla) {
@@ -52,6 +71,16 @@ class PruebaPrincipal : public QObject {
 
 private slots:
     void initTestCase() {
+        vigia_.setInterval(0);
+        connect(&vigia_, &QTimer::timeout, this, [this] {
+            if (!condicion_()) {
+                return;
+            }
+            vigia_.stop();
+            // Moved out first: the action may set the next one.
+            const std::function<void()> accion = std::move(accion_);
+            accion();
+        });
         v.crear();
         w = fPrincipal;
         w->show();
@@ -59,6 +88,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
     void cleanupTestCase() { v.destruir(); }
+    void cleanup() { vigia_.stop(); }
     void init() {
         v.olvidar();
         juego().Retardo = 200;
@@ -253,7 +283,7 @@ private slots:
     void unaTeclaDuranteLaSolucionCancelaSinElegir() {
         juego().NumDiscos = 10;
         juego().Retardo = 0;
-        QTimer::singleShot(20, w, [this] { QTest::keyClick(w, '5'); });
+        EnLaSolucion([this] { QTest::keyClick(w, '5'); });
         w->Auto1Click();
         QVERIFY(juego().Movimientos < 1023);
         QVERIFY(juego().Movimientos > 0);
@@ -269,7 +299,7 @@ private slots:
         const qint64 normal = Imagen(w->sb2);
         bool cambio = false;
         int origen = -1;
-        QTimer::singleShot(10, w, [&] {
+        EnLaSolucion([&] {
             QTest::mousePress(w->sb2, Qt::LeftButton);
             cambio = Imagen(w->sb2) != normal;
             QTest::mouseRelease(w->sb2, Qt::LeftButton);
@@ -292,7 +322,7 @@ private slots:
         std::int64_t alCerrar = -2;
         bool relojEnMarcha = false;
         QString tiempoAlAbrir;
-        QTimer::singleShot(30, w, [&] {
+        EnLaSolucion([&] {
             v.alMostrar = [&](QMessageBox* caja) {
                 if (caja->text() != QString::fromUtf8(TfPrincipal::TextoAyuda)) {
                     return;
@@ -304,8 +334,9 @@ private slots:
                 relojEnMarcha = w->tCrono->isActive() && w->sbStatus->texto(2) != tiempoAlAbrir;
             };
             Atajo(Qt::Key_F1);
-            // Afterwards, stop the long solution.
-            QTimer::singleShot(50, w, [this] { QTest::keyClick(w, Qt::Key_Escape); });
+            // Once it has gone on by a move, stop the long solution.
+            Cuando([&] { return juego().Movimientos > alCerrar; },
+                   [this] { QTest::keyClick(w, Qt::Key_Escape); });
         });
         w->Auto1Click();
         QVERIFY(alAbrir >= 0);
@@ -318,7 +349,7 @@ private slots:
     void unJuegoNuevoDuranteLaSolucionLaTermina() {
         juego().NumDiscos = 12;
         juego().Retardo = 0;
-        QTimer::singleShot(20, w, [this] {
+        EnLaSolucion([this] {
             juego().NumDiscos = 4;
             Atajo(Qt::Key_F2);
         });
