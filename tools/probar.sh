@@ -15,6 +15,14 @@ cmake -S . -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$construccion" -j"$nucleos"
 ctest --test-dir "$construccion" --output-on-failure -j"$nucleos"
 
+# Every test carries one of the labels that "ctest -L" selects by; one added
+# with a bare add_test (or a new label) would silently slip out of them.
+etiquetas='^(engine|plataforma|ui|e2e|recursos|bench)$'
+if ctest --test-dir "$construccion" -N -LE "$etiquetas" | grep 'Test *#'; then
+  echo "Estas pruebas no llevan ninguna de las etiquetas $etiquetas (hanoi_prueba en CMake)." >&2
+  exit 1
+fi
+
 # The same suite, end-to-end cases included: they start the sanitized hanoi.
 sanitizada=${HANOI_BUILD_SAN:-build-san}
 cmake -S . -B "$sanitizada" -G Ninja -DHANOI_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
