@@ -147,6 +147,46 @@ class PruebaForma : public QObject {
         QCOMPARE(en(tablero->grab().toImage(), 25, 5), verde);
     }
 
+    // The board is a raised panel: light top and left edges, dark bottom
+    // and right ones, also when a repaint covers only part of an edge.
+    void bevel_data() {
+        QTest::addColumn<QRect>("zona");
+        QTest::newRow("whole board") << QRect(0, 0, 120, 90);
+        QTest::newRow("top left corner") << QRect(0, 0, 25, 15);
+        QTest::newRow("bottom right corner") << QRect(100, 70, 20, 20);
+        QTest::newRow("strip across") << QRect(0, 40, 120, 10);
+        QTest::newRow("one pixel of the bottom edge") << QRect(60, 89, 1, 1);
+    }
+    void bevel() {
+        QFETCH(QRect, zona);
+        Tablero panel;
+        panel.resize(120, 90);
+        Forma palo(TipoForma::Rectangulo, &panel);
+        palo.setGeometry(55, 8, 10, 74);
+        QImage img(panel.size(), QImage::Format_RGB32);
+        img.fill(Qt::magenta);
+        // Only the zone is painted, where it lies on the board.
+        panel.render(&img, zona.topLeft(), QRegion(zona));
+        const QRgb claro = panel.palette().color(QPalette::Light).rgb();
+        const QRgb oscuro = panel.palette().color(QPalette::Dark).rgb();
+        const int derecha = panel.width() - 1;
+        const int abajo = panel.height() - 1;
+        for (int y = zona.top(); y <= zona.bottom(); ++y) {
+            for (int x = zona.left(); x <= zona.right(); ++x) {
+                const bool borde = x == 0 || y == 0 || x == derecha || y == abajo;
+                if (!borde)
+                    continue;
+                const bool claroAqui = (x == 0 && y < abajo) || (y == 0 && x < derecha);
+                QCOMPARE(img.pixel(x, y), claroAqui ? claro : oscuro);
+            }
+        }
+        // Inside the bevel the face colour and the shapes are drawn as usual.
+        if (zona.contains(1, zona.center().y()))
+            QCOMPARE(img.pixel(1, zona.center().y()), panel.palette().color(QPalette::Window).rgb());
+        if (zona.contains(60, zona.center().y()) && zona.center().y() >= 9 && zona.center().y() < 81)
+            QCOMPARE(img.pixel(60, zona.center().y()), QColor(Qt::white).rgb());
+    }
+
     void clicksGoToTheBoard() {
         Forma palo(TipoForma::Rectangulo, tablero);
         palo.setGeometry(20, 20, 10, 50);

@@ -77,8 +77,10 @@ void Tablero::paintEvent(QPaintEvent* evento) {
     const QRegion& area = evento->region();
     cambios_ -= area;
     QPainter p(this);
-    // Most repaints are a disc's rectangle well inside the bevel.
-    if (!QRegion(contentsRect()).contains(area.boundingRect()))
+    // Most repaints are a disc's rectangle well inside the bevel, and they
+    // skip it; any repaint that reaches the edge draws it, clipped to the
+    // repainted area.
+    if (!contentsRect().contains(area.boundingRect()))
         drawFrame(&p);
     p.setRenderHint(QPainter::Antialiasing, false);
     for (const QRect& zona : area) {
