@@ -8,6 +8,7 @@ paquetes=(
   qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libx11-dev
   libjpeg62-turbo-dev libgtest-dev googletest
   xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils
+  qt6-wayland weston
   dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi
   librsvg2-bin fonts-dejavu-core
 )
