@@ -41,8 +41,8 @@ public:
     Torre Torres[4];
     Ranura Discos[4][MaxDiscos + 1];
 
-    // Decimal separator of the speed text, from the user's locale.
-    char SeparadorDecimal = ',';
+    // Decimal separator of the speed text, from the user's locale (UTF-8).
+    std::string SeparadorDecimal = ",";
 
     void FormCreate();
     void NuevoJuego(int n);

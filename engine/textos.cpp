@@ -160,7 +160,10 @@ char* Copiar(char* p, std::string_view s) {
 
 } // namespace
 
-std::size_t EscribirFloat(char* buf, double valor, char sep) {
+std::size_t EscribirFloat(char* buf, double valor, std::string_view sep) {
+    if (sep.empty() || sep.size() > MaxSeparador) {
+        sep = ",";
+    }
     char* p = buf;
     if (std::isnan(valor)) {
         return static_cast<std::size_t>(Copiar(p, "NAN") - buf);
@@ -199,14 +202,14 @@ std::size_t EscribirFloat(char* buf, double valor, char sep) {
                 *p++ = i < largo ? dig[i] : '0';
             }
             if (largo > e + 1) {
-                *p++ = sep;
+                p = Copiar(p, sep);
                 for (int i = e + 1; i < largo; ++i) {
                     *p++ = dig[i];
                 }
             }
         } else {
             *p++ = '0';
-            *p++ = sep;
+            p = Copiar(p, sep);
             for (int i = 0; i < -e - 1; ++i) {
                 *p++ = '0';
             }
@@ -217,7 +220,7 @@ std::size_t EscribirFloat(char* buf, double valor, char sep) {
     } else {
         *p++ = dig[0];
         if (largo > 1) {
-            *p++ = sep;
+            p = Copiar(p, sep);
             for (int i = 1; i < largo; ++i) {
                 *p++ = dig[i];
             }
@@ -228,7 +231,7 @@ std::size_t EscribirFloat(char* buf, double valor, char sep) {
     return static_cast<std::size_t>(p - buf);
 }
 
-std::string FloatToStrF(double valor, char separadorDecimal) {
+std::string FloatToStrF(double valor, std::string_view separadorDecimal) {
     char buf[64];
     return std::string(buf, EscribirFloat(buf, valor, separadorDecimal));
 }
@@ -312,7 +315,7 @@ std::size_t EscribirTiempo(char* buf, std::uint32_t ms) {
     return static_cast<std::size_t>(p - buf);
 }
 
-std::size_t EscribirVelocidad(char* buf, double v, char sep) {
+std::size_t EscribirVelocidad(char* buf, double v, std::string_view sep) {
     char* p = Copiar(buf, "Velocidad: ");
     p += EscribirFloat(p, v, sep);
     p = Copiar(p, " mov/s");
@@ -329,7 +332,7 @@ std::string TextoTiempo(std::uint32_t ms) {
     return std::string(buf, EscribirTiempo(buf, ms));
 }
 
-std::string TextoVelocidad(double v, char sep) {
+std::string TextoVelocidad(double v, std::string_view sep) {
     char buf[64];
     return std::string(buf, EscribirVelocidad(buf, v, sep));
 }

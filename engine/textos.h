@@ -8,8 +8,11 @@
 
 // Speed format: general notation with five significant digits, ties rounded
 // away from zero on the exact value of the double; fixed notation from
-// 0.0001 to 99999, scientific (1,2346E5, 5E-5) otherwise.
-std::string FloatToStrF(double valor, char separadorDecimal);
+// 0.0001 to 99999, scientific (1,2346E5, 5E-5) otherwise. The separator is
+// the locale's, in UTF-8 (the Arabic one takes two bytes); an empty one, or
+// one longer than MaxSeparador bytes, is written as ",".
+constexpr std::size_t MaxSeparador = 8;
+std::string FloatToStrF(double valor, std::string_view separadorDecimal);
 
 // Typed integer: leading spaces, one optional sign, then decimal digits or
 // hexadecimal digits after "$", "x", "X", "0x" or "0X". Anything else, and
@@ -25,12 +28,12 @@ std::int64_t MinimoMovimientos(int n);
 std::string TextoDiscos(int n);                       // panel 0
 std::string TextoMovimientos(std::int64_t movimientos); // panel 1
 std::string TextoTiempo(std::uint32_t ms);             // panel 2: "5.03s"
-std::string TextoVelocidad(double v, char separadorDecimal); // panel 3
+std::string TextoVelocidad(double v, std::string_view separadorDecimal); // panel 3
 
 // The same texts written into a caller's buffer, for the paths that run on
 // every move and every clock tick. Return the length written; the buffer
 // must hold at least 64 characters.
 std::size_t EscribirMovimientos(char* buf, std::int64_t movimientos);
 std::size_t EscribirTiempo(char* buf, std::uint32_t ms);
-std::size_t EscribirVelocidad(char* buf, double v, char separadorDecimal);
-std::size_t EscribirFloat(char* buf, double valor, char separadorDecimal);
+std::size_t EscribirVelocidad(char* buf, double v, std::string_view separadorDecimal);
+std::size_t EscribirFloat(char* buf, double valor, std::string_view separadorDecimal);

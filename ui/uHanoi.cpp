@@ -62,12 +62,9 @@ QColor colorDe(Color c) {
     }
 }
 
-char separadorDelUsuario() {
-    const QString punto = QLocale().decimalPoint();
-    if (punto.size() == 1 && punto.at(0).unicode() < 128) {
-        return static_cast<char>(punto.at(0).unicode());
-    }
-    return ',';
+// The locale's own separator, also where it is not ASCII (Arabic, Persian).
+std::string separadorDelUsuario() {
+    return QLocale().decimalPoint().toStdString();
 }
 
 } // namespace

@@ -22,7 +22,7 @@ void PrintTo(const CasoFloat& c, std::ostream* os) { *os << c.valor << " -> " <<
 class FormatoVelocidad : public ::testing::TestWithParam<CasoFloat> {};
 
 TEST_P(FormatoVelocidad, CincoCifrasSignificativasConComa) {
-    EXPECT_EQ(FloatToStrF(GetParam().valor, ','), GetParam().texto) << GetParam().valor;
+    EXPECT_EQ(FloatToStrF(GetParam().valor, ","), GetParam().texto) << GetParam().valor;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,16 +48,26 @@ INSTANTIATE_TEST_SUITE_P(
 // below: the rounding follows the exact binary value, not the shortest
 // decimal that reads back the same.
 TEST(FormatoVelocidad, RedondeaSobreElValorExacto) {
-    EXPECT_EQ(FloatToStrF(1.00005, ','), "1,0001");
-    EXPECT_EQ(FloatToStrF(1.00105, ','), "1,001");
-    EXPECT_EQ(FloatToStrF(1.00115, ','), "1,0011");
-    EXPECT_EQ(FloatToStrF(0.0000999995, ','), "9,9999E-5");
+    EXPECT_EQ(FloatToStrF(1.00005, ","), "1,0001");
+    EXPECT_EQ(FloatToStrF(1.00105, ","), "1,001");
+    EXPECT_EQ(FloatToStrF(1.00115, ","), "1,0011");
+    EXPECT_EQ(FloatToStrF(0.0000999995, ","), "9,9999E-5");
 }
 
 TEST(FormatoVelocidad, ElSeparadorEsElDelLlamador) {
-    EXPECT_EQ(FloatToStrF(2.5, '.'), "2.5");
-    EXPECT_EQ(FloatToStrF(1.2346e5, '.'), "1.2346E5");
-    EXPECT_EQ(TextoVelocidad(0.25, ','), "Velocidad: 0,25 mov/s");
+    EXPECT_EQ(FloatToStrF(2.5, "."), "2.5");
+    EXPECT_EQ(FloatToStrF(1.2346e5, "."), "1.2346E5");
+    EXPECT_EQ(TextoVelocidad(0.25, ","), "Velocidad: 0,25 mov/s");
+    // The Arabic separator U+066B takes two bytes; the digits stay ASCII.
+    const std::string arabe = "\xD9\xAB";
+    EXPECT_EQ(FloatToStrF(0.00012346, arabe), "0" + arabe + "00012346");
+    EXPECT_EQ(FloatToStrF(1.2346e-7, arabe), "1" + arabe + "2346E-7");
+    EXPECT_EQ(TextoVelocidad(1234.5, arabe), "Velocidad: 1234" + arabe + "5 mov/s");
+    // A separator the status text has no room for is written as a comma.
+    EXPECT_EQ(FloatToStrF(2.5, ""), "2,5");
+    EXPECT_EQ(TextoVelocidad(-1.2346e-300, std::string(MaxSeparador + 1, '.')),
+              "Velocidad: -1,2346E-300 mov/s");
+    EXPECT_EQ(FloatToStrF(2.5, std::string(MaxSeparador, '.')), "2........5");
 }
 
 // Compares the fast path with a slow reference built on a very long exact
@@ -90,7 +100,7 @@ TEST(FormatoVelocidad, CoincideConUnaReferenciaLentaEnValoresAleatorios) {
         const double redondeado = r * std::pow(10.0, e - 4);
         char ref[64];
         std::snprintf(ref, sizeof ref, "%.5g", redondeado);
-        const std::string obtenido = FloatToStrF(v, '.');
+        const std::string obtenido = FloatToStrF(v, ".");
         const double leido = std::strtod(obtenido.c_str(), nullptr);
         ASSERT_NEAR(leido, redondeado, std::abs(redondeado) * 1e-12)
             << "semilla " << semilla << " valor " << exacto << " obtenido " << obtenido;

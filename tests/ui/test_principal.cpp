@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLocale>
 #include <QMenuBar>
 #include <QTimer>
 #include <QtTest>
@@ -127,6 +128,26 @@ private slots:
         QCOMPARE(w->sbStatus->texto(0), QStringLiteral("5 discos, mín. en 31 Movimientos"));
         QCOMPARE(w->sbStatus->texto(1), QStringLiteral("Llevas 0 movimientos"));
         QCOMPARE(w->sbStatus->texto(2), QString());
+    }
+
+    // Only the speed's separator follows the locale, also where it is not
+    // ASCII; a new window reads it when it is created.
+    void separadorDeVelocidadDelIdioma_data() {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("separador");
+        QTest::newRow("es_ES") << "es_ES" << ",";
+        QTest::newRow("en_US") << "en_US" << ".";
+        QTest::newRow("ar_EG") << "ar_EG" << QString(QChar(0x066B));
+        QTest::newRow("fa_IR") << "fa_IR" << QString(QChar(0x066B));
+    }
+    void separadorDeVelocidadDelIdioma() {
+        QFETCH(QString, idioma);
+        QFETCH(QString, separador);
+        const QLocale antes;
+        QLocale::setDefault(QLocale(idioma));
+        TfPrincipal otra;
+        QLocale::setDefault(antes);
+        QCOMPARE(QString::fromStdString(otra.juego.SeparadorDecimal), separador);
     }
 
     void teclas_data() {
