@@ -267,17 +267,9 @@ int main(int argc, char** argv) {
     const Opciones op = leerOpciones(argc, argv);
     int qargc = 1;
     QApplication app(qargc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    // The title is set before the first window exists, as the program does.
-    Aplicacion::setTitulo(QStringLiteral("Las Daziva za Zurov"));
     PrincipalCronometrada* cronometrada = op.desglose ? new PrincipalCronometrada : nullptr;
-    bench::crearVentanas(cronometrada);
-    bench::cerrarAvisos();
-
+    bench::arrancar(cronometrada);
     const QSize pantalla = app.primaryScreen()->size();
-    if (!bench::mostrarMaximizada(fPrincipal)) {
-        std::printf("(!) la ventana del juego no llegó a mostrarse maximizada\n");
-    }
     // A first game of the same size, so the board exists at its final size.
     fPrincipal->juego.NumDiscos = op.discos;
     fPrincipal->Nuevojuego1Click();
@@ -357,7 +349,7 @@ int main(int argc, char** argv) {
     }
 
     Aplicacion::setObservadorMensajes({});
-    bench::destruirVentanas();
+    destruirVentanas();
     // Only an unfinished solution fails the run; a slow one never does.
     return completas ? 0 : 1;
 }

@@ -50,12 +50,7 @@ int main(int argc, char** argv) {
     const Opciones op = leerOpciones(argc, argv);
     int qargc = 1;
     QApplication app(qargc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    bench::crearVentanas();
-    bench::cerrarAvisos();
-    if (!bench::mostrarMaximizada(fPrincipal)) {
-        std::printf("(!) la ventana del juego no llegó a mostrarse maximizada\n");
-    }
+    bench::arrancar();
     bench::procesarDurante(200);
     std::printf("plataforma %s, ventana %dx%d, semilla %u\n\n", qPrintable(bench::plataforma()),
                 fPrincipal->width(), fPrincipal->height(), op.semilla);
@@ -116,6 +111,6 @@ int main(int argc, char** argv) {
 
     const bool completa = juego.Torres[3].Cuenta == op.discosSolucion;
     Aplicacion::setObservadorMensajes({});
-    bench::destruirVentanas();
+    destruirVentanas();
     return completa ? 0 : 1;
 }

@@ -1,8 +1,7 @@
 // What every benchmark of the windows shares: start-up as the program does it, clock, memory.
 #pragma once
 
-#include "uAcercaDe.h"
-#include "uConfig.h"
+#include "arranque.h"
 #include "uHanoi.h"
 
 #include "plataforma/mensajes.h"
@@ -24,24 +23,6 @@ namespace bench {
 
 inline double segundosDesde(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// The windows in the order the program creates them, minus the splash: the
-// benchmarks show the game window at once instead of 1.5 s later. A
-// benchmark may hand in a game window of its own that watches its calls.
-inline void crearVentanas(TfPrincipal* principal = nullptr) {
-    Aplicacion::setTitulo(QStringLiteral("Las Daziva za Zurov"));
-    fPrincipal = principal ? principal : new TfPrincipal;
-    fConfig = new TfConfig;
-    AboutBox = new TAboutBox;
-}
-
-inline void destruirVentanas() {
-    delete AboutBox;
-    AboutBox = nullptr;
-    delete fConfig;
-    fConfig = nullptr;
-    delete fPrincipal;
 }
 
 // Events for the given time, so whatever the window manager still has to
@@ -79,6 +60,17 @@ inline bool mostrarMaximizada(QWidget* w, int limiteMs = 5000) {
 // Closes every notice box as soon as it is shown.
 inline void cerrarAvisos() {
     Aplicacion::setObservadorMensajes([](QMessageBox* caja) { caja->done(0); });
+}
+
+// The program's start-up minus the splash, so the game window shows at once
+// instead of 1.5 s later, maximised, with every notice closed as it opens. A
+// benchmark may hand in a game window of its own that watches its calls.
+inline void arrancar(TfPrincipal* principal = nullptr) {
+    crearVentanas(Splash::Sin, principal);
+    cerrarAvisos();
+    if (!mostrarMaximizada(fPrincipal)) {
+        std::printf("(!) la ventana del juego no llegó a mostrarse maximizada\n");
+    }
 }
 
 struct Memoria {

@@ -1,8 +1,8 @@
 // The settings dialog: disc count of the next game and speed of the automatic solution.
 #include "uConfig.h"
 
+#include "juego.h"
 #include "textos.h"
-#include "uHanoi.h"
 
 #include "plataforma/editetiquetado.h"
 #include "plataforma/mensajes.h"
@@ -52,10 +52,11 @@ QPushButton* boton(const QString& texto, int x, QWidget* padre) {
 
 } // namespace
 
-TfConfig::TfConfig(QWidget* padre)
+TfConfig::TfConfig(Juego& juego, QWidget* padre)
     : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint) {
+                         Qt::MSWindowsFixedSizeDialogHint),
+      juego_(juego) {
     setWindowTitle(QStringLiteral("Configuración"));
     setFixedSize(171, 137);
 
@@ -92,9 +93,7 @@ TfConfig::TfConfig(QWidget* padre)
 
     udNumDiscos->setRango(2, MaxDiscos);
     udNumDiscos->setPosicion(5);
-    if (fPrincipal) {
-        FormCreate();
-    }
+    FormCreate();
 }
 
 int TfConfig::ShowModal() {
@@ -104,15 +103,13 @@ int TfConfig::ShowModal() {
 
 void TfConfig::FormCreate() {
     udNumDiscos->setRango(2, MaxDiscos);
-    udNumDiscos->setPosicion(fPrincipal->juego.NumDiscos);
-    udVelocidad->setPosicion(VelocidadMaxima - 2 * fPrincipal->juego.Retardo);
+    udNumDiscos->setPosicion(juego_.NumDiscos);
+    udVelocidad->setPosicion(VelocidadMaxima - 2 * juego_.Retardo);
 }
 
 void TfConfig::FormShow() {
     // The speed field is left as it was when the dialog last closed.
-    if (fPrincipal) {
-        leNumDiscos->setText(aQString(IntToStr(fPrincipal->juego.NumDiscos)));
-    }
+    leNumDiscos->setText(aQString(IntToStr(juego_.NumDiscos)));
     leNumDiscos->setFocus(Qt::OtherFocusReason);
     leNumDiscos->selectAll();
 }
@@ -140,18 +137,17 @@ void TfConfig::bAceptarClick() {
         ShowMessage(QStringLiteral("El número de discos debe estar entre 2 y ") +
                     aQString(IntToStr(MaxDiscos)));
     }
-    Juego& juego = fPrincipal->juego;
     if (v < 0 || v > VelocidadMaxima) {
         ok = false;
         ShowMessage(QStringLiteral("La velocidad debe estar entre 0 y 1000"));
     } else {
         // Stored even when the disc count is refused, and a later cancel
         // keeps it.
-        juego.Retardo = (VelocidadMaxima - v) / 2;
+        juego_.Retardo = (VelocidadMaxima - v) / 2;
     }
     if (ok) {
-        juego.NumDiscos = a;
-        fPrincipal->Nuevojuego1Click();
+        juego_.NumDiscos = a;
+        juego_.Nuevojuego1Click();
         accept();
     }
 }

@@ -5,15 +5,16 @@
 #include <QDialog>
 
 class EditEtiquetado;
+class Juego;
 class QPushButton;
 class UpDown;
 
 // Holds no values of its own: it reads and writes NumDiscos and Retardo of
-// the game window, and an accepted change starts a new game there.
+// the game, and an accepted change starts a new game.
 class TfConfig : public QDialog {
     Q_OBJECT
 public:
-    explicit TfConfig(QWidget* padre = nullptr);
+    explicit TfConfig(Juego& juego, QWidget* padre = nullptr);
     // Always opens at the same place on the screen, never centred.
     int ShowModal();
 
@@ -37,6 +38,8 @@ protected:
 
 private:
     bool previsto(QObject* objeto) const;
+
+    Juego& juego_;
 };
 
 extern TfConfig* fConfig;

@@ -1,6 +1,7 @@
 // The game window.
 #include "uHanoi.h"
 
+#include "arranque.h"
 #include "geometria.h"
 #include "uAcercaDe.h"
 #include "uConfig.h"
@@ -70,7 +71,7 @@ std::string separadorDelUsuario() {
 } // namespace
 
 TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
-    setWindowTitle(QStringLiteral("Las Daziva Za Zurov"));
+    setWindowTitle(QString::fromUtf8(TituloPrincipal));
     setGeometry(249, 193, 687, 476);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,4 +1,5 @@
 // Seeded random play against the real game window, the board checked after every action.
+#include "arranque.h"
 #include "geometria.h"
 #include "textos.h"
 #include "uAcercaDe.h"
@@ -887,8 +888,6 @@ void FiltrarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QSt
 int main(int argc, char** argv) {
     avisosDeQt = qInstallMessageHandler(FiltrarAvisos);
     QApplication app(argc, argv);
-    Aplicacion::setTitulo(QStringLiteral("Las Daziva za Zurov"));
-    app.setQuitOnLastWindowClosed(false);
 
     semilla = LeerEntorno("HANOI_SEMILLA", std::random_device{}() ^ (std::uint64_t(std::random_device{}()) << 32));
     const long acciones = static_cast<long>(LeerEntorno("HANOI_ACCIONES", 10000));
@@ -900,9 +899,7 @@ int main(int argc, char** argv) {
 
     solucionesEnCurso.reserve(8);
     w = new VentanaVigilada;
-    fPrincipal = w;
-    fConfig = new TfConfig;
-    AboutBox = new TAboutBox;
+    crearVentanas(Splash::Sin, w);
     Aplicacion::setObservadorMensajes(ResponderCaja);
 
     // Not a timer: Qt never runs a timer inside its own timeout, so a
@@ -935,11 +932,6 @@ int main(int argc, char** argv) {
                 numeroAccion, accionesDentro,
                 std::chrono::duration<double>(salida - inicio).count(), solucionesArrancadas,
                 solucionesCompletas, profundidadMaxima, w->movimientosVistos, cajasVistas);
-    delete AboutBox;
-    AboutBox = nullptr;
-    delete fConfig;
-    fConfig = nullptr;
-    delete w;
-    fPrincipal = nullptr;
+    destruirVentanas();
     return 0;
 }

@@ -221,7 +221,7 @@ private slots:
     void alCrear() {
         juego().NumDiscos = 9;
         juego().Retardo = 50;
-        TfConfig otro;
+        TfConfig otro(juego());
         QCOMPARE(otro.leNumDiscos->text(), QStringLiteral("9"));
         QCOMPARE(otro.udNumDiscos->posicion(), 9);
         QCOMPARE(otro.leVelocidad->text(), QStringLiteral("900"));

@@ -2,6 +2,7 @@
 // way to answer the modal boxes they open.
 #pragma once
 
+#include "arranque.h"
 #include "uAcercaDe.h"
 #include "uConfig.h"
 #include "uHanoi.h"
@@ -25,10 +26,7 @@ struct VentanasPrueba {
     bool cerrarCajas = true;
 
     void crear() {
-        Aplicacion::setTitulo(QStringLiteral("Las Daziva za Zurov"));
-        fPrincipal = new TfPrincipal;
-        fConfig = new TfConfig;
-        AboutBox = new TAboutBox;
+        crearVentanas(Splash::Sin);
         Aplicacion::setObservadorMensajes([this](QMessageBox* caja) {
             titulos << caja->windowTitle();
             textos << caja->text();
@@ -48,12 +46,7 @@ struct VentanasPrueba {
     }
     void destruir() {
         Aplicacion::setObservadorMensajes({});
-        delete AboutBox;
-        AboutBox = nullptr;
-        delete fConfig;
-        fConfig = nullptr;
-        delete fPrincipal;
-        fPrincipal = nullptr;
+        destruirVentanas();
     }
     void olvidar() {
         titulos.clear();
