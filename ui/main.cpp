@@ -1,5 +1,6 @@
 // Start-up: the four windows in their order, then the event loop.
 #include "arranque.h"
+#include "escritorio.h"
 #include "uSplash.h"
 
 #include <QApplication>
@@ -9,7 +10,11 @@ int main(int argc, char** argv) {
     static char nombre[] = "hanoi";
     int qargc = 1;
     char* qargv[] = {argc > 0 && argv[0] ? argv[0] : nombre, nullptr};
+    if (!hayEscritorio())
+        return sinEscritorio();
+    vigilarArranque();
     QApplication app(qargc, qargv);
+    finArranque();
     crearVentanas(Splash::Con);
     fSplash->show();
     const int resultado = app.exec();

@@ -1,0 +1,55 @@
+"""Without a reachable desktop the game says so in one Spanish line and ends with status 1.
+
+The cases need no X server: each starts the program in an environment with no
+display, or with one that names a display nobody serves."""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+LINEA = "hanoi: este juego necesita un escritorio gráfico (X11 o Wayland) y no se ha encontrado ninguno."
+
+
+def pantalla_libre():
+    """A display number with no X server behind it, far above those Xvfb -displayfd hands out."""
+    for n in range(900, 1000):
+        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
+            return f":{n}"
+    raise RuntimeError("no free display number between :900 and :999")
+
+
+def main():
+    programa = sys.argv[1]
+    # The sanitizer run's options must reach the program; nothing else of ours does.
+    base = {k: v for k, v in os.environ.items() if k.startswith(("ASAN_", "UBSAN_", "LSAN_"))}
+    base["PATH"] = "/usr/bin:/bin"
+    base["LC_ALL"] = "C.UTF-8"
+    with tempfile.TemporaryDirectory() as ejecucion:
+        os.chmod(ejecucion, 0o700)
+        casos = [
+            # what, extra environment, arguments, whether the line must be all there is
+            ("sin DISPLAY ni WAYLAND_DISPLAY", {}, [], True),
+            # Qt would start on the offscreen platform if it saw these arguments.
+            ("con argumentos, que no cuentan", {}, ["-platform", "offscreen", "--help"], True),
+            ("DISPLAY de un servidor que no existe", {"DISPLAY": pantalla_libre()}, [], False),
+            ("WAYLAND_DISPLAY de un compositor que no existe",
+             {"WAYLAND_DISPLAY": "hanoi-no-existe", "XDG_RUNTIME_DIR": ejecucion}, [], False),
+        ]
+        fallos = 0
+        for que, extra, argumentos, sola in casos:
+            r = subprocess.run([programa, *argumentos], env={**base, **extra}, stdin=subprocess.DEVNULL,
+                               capture_output=True, text=True, timeout=60)
+            lineas = r.stderr.splitlines()
+            print(f"{que}: estado {r.returncode}, salida de errores {lineas!r}", flush=True)
+            bien = (r.returncode == 1 and r.stdout == "" and lineas[-1:] == [LINEA]
+                    and (not sola or lineas == [LINEA]))
+            if not bien:
+                print(f"  FALLO: se esperaba el estado 1 y la línea {LINEA!r}"
+                      + (" sola" if sola else " al final"), flush=True)
+                fallos += 1
+    sys.exit(1 if fallos else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,48 @@
+#include "escritorio.h"
+
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+const char* const kSinEscritorio =
+    "hanoi: este juego necesita un escritorio gráfico (X11 o Wayland) y no se ha encontrado ninguno.";
+
+namespace {
+
+QtMessageHandler anterior = nullptr;
+
+bool definida(const char* variable) {
+    const char* valor = std::getenv(variable);
+    return valor && *valor;
+}
+
+void avisoArranque(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (tipo != QtFatalMsg) {
+        anterior(tipo, contexto, texto);
+        return;
+    }
+    // Returning would let Qt abort. Nothing has been built yet that needs
+    // an orderly end.
+    std::_Exit(sinEscritorio());
+}
+
+}  // namespace
+
+bool hayEscritorio() {
+    return definida("DISPLAY") || definida("WAYLAND_DISPLAY") || definida("QT_QPA_PLATFORM");
+}
+
+int sinEscritorio() {
+    std::fprintf(stderr, "%s\n", kSinEscritorio);
+    std::fflush(stderr);
+    return 1;
+}
+
+void vigilarArranque() {
+    anterior = qInstallMessageHandler(avisoArranque);
+}
+
+void finArranque() {
+    qInstallMessageHandler(anterior);
+}
