@@ -6,10 +6,10 @@
 #include "uHanoi.h"
 #include "uSplash.h"
 
+#include "plataforma/botonimagen.h"
 #include "plataforma/mensajes.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QString>
 
 void crearVentanas(Splash splash, TfPrincipal* principal) {
@@ -17,7 +17,12 @@ void crearVentanas(Splash splash, TfPrincipal* principal) {
     // The splash stays the application's main window while hidden; ending
     // is always asked for explicitly.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/imagenes/icono32.png")));
+    // Docks match windows to the desktop entry: by app_id on Wayland, by
+    // the WM_CLASS class (StartupWMClass) on X11, whatever the program's
+    // file is called.
+    QApplication::setApplicationName(QStringLiteral("hanoi"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.dazivazurov.Hanoi"));
+    QApplication::setWindowIcon(IconoPrograma());
     if (splash == Splash::Con) {
         fSplash = new TfSplash;
     }

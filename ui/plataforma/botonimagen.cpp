@@ -2,6 +2,7 @@
 #include "botonimagen.h"
 
 #include <QCache>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,28 +14,45 @@ namespace {
 
 // The colour of the bottom-left pixel is the picture's background and is
 // not drawn. The pictures change on every press and release, so the keyed
-// copy of each is made once and kept.
-QPixmap conFondoTransparente(const QPixmap& glyph) {
-    static QCache<qint64, QPixmap> cache(32);
-    if (QPixmap* hecho = cache.object(glyph.cacheKey()))
+// copy of each, for each pixel ratio, is made once and kept.
+QPixmap conFondoTransparente(const QPixmap& glyph, qreal escala) {
+    static QCache<QPair<qint64, int>, QPixmap> cache(32);
+    const QPair<qint64, int> clave(glyph.cacheKey(), qRound(escala * 1000));
+    if (QPixmap* hecho = cache.object(clave))
         return *hecho;
+    const QImage imagen = glyph.toImage();
+    auto* resultado =
+        new QPixmap(SinFondo(glyph, imagen.pixel(0, imagen.height() - 1), escala));
+    const QPixmap copia = *resultado;
+    cache.insert(clave, resultado);
+    return copia;
+}
 
-    QImage imagen = glyph.toImage().convertToFormat(QImage::Format_ARGB32);
-    const QRgb clave = imagen.pixel(0, imagen.height() - 1) & RGB_MASK;
+} // namespace
+
+QPixmap SinFondo(const QPixmap& dibujo, QRgb clave, qreal escala) {
+    QImage imagen = dibujo.toImage().convertToFormat(QImage::Format_ARGB32);
+    clave &= RGB_MASK;
     for (int y = 0; y < imagen.height(); ++y) {
         auto* fila = reinterpret_cast<QRgb*>(imagen.scanLine(y));
         for (int x = 0; x < imagen.width(); ++x)
             if ((fila[x] & RGB_MASK) == clave)
                 fila[x] = 0;
     }
-    auto* resultado = new QPixmap(QPixmap::fromImage(imagen));
-    resultado->setDevicePixelRatio(glyph.devicePixelRatio());
-    const QPixmap copia = *resultado;
-    cache.insert(glyph.cacheKey(), resultado);
-    return copia;
+    qreal ratio = dibujo.devicePixelRatio();
+    if (escala > 0 && !qFuzzyCompare(ratio, escala)) {
+        // Scaled after keying, on premultiplied pixels: the blended edge
+        // mixes the drawing with transparency, never with the key colour.
+        const QSizeF logico = dibujo.deviceIndependentSize();
+        const QSize destino(qRound(logico.width() * escala), qRound(logico.height() * escala));
+        imagen = imagen.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                     .scaled(destino, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        ratio = escala;
+    }
+    QPixmap resultado = QPixmap::fromImage(imagen);
+    resultado.setDevicePixelRatio(ratio);
+    return resultado;
 }
-
-} // namespace
 
 BotonImagen::BotonImagen(QWidget* padre) : QAbstractButton(padre) {
     setFocusPolicy(Qt::NoFocus);
@@ -59,7 +77,7 @@ void BotonImagen::paintEvent(QPaintEvent*) {
 
     if (glyph_.isNull())
         return;
-    const QPixmap dibujo = conFondoTransparente(glyph_);
+    const QPixmap dibujo = conFondoTransparente(glyph_, devicePixelRatioF());
     const QSize tamano = dibujo.deviceIndependentSize().toSize();
     // Centred and simply cut where the picture is larger than the button;
     // pressed, it sinks one pixel like the face around it.
@@ -111,4 +129,12 @@ QPixmap CargarImagen(const QString& ruta) {
         }
     }
     return QPixmap(ruta);
+}
+
+QIcon IconoPrograma() {
+    QIcon icono;
+    const QDir imagenes(QStringLiteral(":/imagenes"));
+    for (const QString& nombre : imagenes.entryList({QStringLiteral("icono-*.png")}))
+        icono.addFile(imagenes.filePath(nombre));
+    return icono;
 }

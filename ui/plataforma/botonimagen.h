@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -42,3 +43,12 @@ class BotonImagen : public QAbstractButton {
 // A picture from the resources; on a high-density screen its "@2x" twin,
 // when there is one, drawn at the same logical size.
 QPixmap CargarImagen(const QString& ruta);
+
+// `dibujo` ready to draw at the device pixel ratio `escala`: every pixel of
+// the key colour transparent, then, where the picture's own ratio is not
+// that one (a 1.5 screen, say), smoothly scaled to the device's pixels.
+QPixmap SinFondo(const QPixmap& dibujo, QRgb clave, qreal escala);
+
+// The program's icon in every size the desktop theme gets, so that docks
+// and switchers need not enlarge the 32-pixel one.
+QIcon IconoPrograma();
