@@ -1,5 +1,7 @@
 // Start-up times of the game seen from the X server: starts the program and watches its splash and
 // its main window appear, mapped first and then with their own pixels on the screen.
+#include "arranque.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -21,7 +23,6 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-const char* const TituloPrincipal = "Las Daziva Za Zurov";
 constexpr int AnchoSplash = 287;
 constexpr int AltoSplash = 401;
 

@@ -7,11 +7,11 @@
 #include <cmath>
 
 void Juego::FormCreate() {
-    Retardo = 200;
+    Retardo = RetardoInicial;
     EnAuto = false;
     Competicion = false;
     TableroCreado = false;
-    NuevoJuego(5);
+    NuevoJuego(DiscosIniciales);
 }
 
 void Juego::NuevoJuego(int n) {
@@ -63,7 +63,7 @@ void Juego::ClickBoton(int tag) {
             Origen = 0;
             return;
         }
-        pantalla_.colorear(Discos[t][Torres[t].Cuenta].Forma, Color::Verde);
+        pantalla_.colorear(Discos[t][Torres[t].Cuenta].Forma, Color::DiscoElegido);
         if (Movimientos == 0) {
             Inicio = pantalla_.tick();
             pantalla_.cronometro(true);
@@ -73,7 +73,7 @@ void Juego::ClickBoton(int tag) {
     Destino = t;
     const int o = Origen;
     if (Torres[o].Cuenta > 0) {
-        pantalla_.colorear(Discos[o][Torres[o].Cuenta].Forma, Color::Granate);
+        pantalla_.colorear(Discos[o][Torres[o].Cuenta].Forma, Color::Disco);
         if (Destino == o) {
             pantalla_.pitido();
         } else if (Torres[Destino].Cuenta == 0 ||
@@ -97,7 +97,7 @@ void Juego::MoverDisco(int o, int d) {
     const int i = Torres[o].Cuenta;
     Figura* disco = Discos[o][i].Forma;
     if (EnAuto) {
-        pantalla_.colorear(disco, Color::Verde);
+        pantalla_.colorear(disco, Color::DiscoElegido);
         pantalla_.repintar();
         pantalla_.pausa(Retardo);
     }
@@ -116,7 +116,7 @@ void Juego::MoverDisco(int o, int d) {
     if (EnAuto) {
         pantalla_.repintar();
         pantalla_.pausa(Retardo);
-        pantalla_.colorear(disco, Color::Granate);
+        pantalla_.colorear(disco, Color::Disco);
     }
     Discos[o][i] = Ranura{};
     Torres[o].Cuenta = i - 1;

@@ -8,7 +8,12 @@
 #include <cstdint>
 #include <string>
 
+constexpr int MinDiscos = 2;
 constexpr int MaxDiscos = 60;
+// Every start of the program begins with five discs and this pause between
+// the moves of the automatic solution, in milliseconds.
+constexpr int DiscosIniciales = 5;
+constexpr int RetardoInicial = 200;
 
 struct Torre {
     Figura* Palo = nullptr;

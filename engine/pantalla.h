@@ -11,11 +11,29 @@
 // were created on is destroyed.
 class Figura;
 
+// Colours by role. What each looks like is decided here, once; the display
+// only turns it into its own kind of colour.
 enum class Color : std::uint8_t {
-    Negro,  // pegs, RGB 0,0,0
-    Granate, // discs at rest, RGB 128,0,0
-    Verde,   // the selected or moving disc, RGB 0,128,0
+    Palo,         // the pegs
+    Disco,        // discs at rest
+    DiscoElegido, // the selected or moving disc
 };
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+constexpr Rgb RgbDe(Color c) {
+    switch (c) {
+    case Color::Palo:
+        return {0, 0, 0}; // black
+    case Color::DiscoElegido:
+        return {0, 128, 0}; // green
+    case Color::Disco:
+    default:
+        return {128, 0, 0}; // maroon
+    }
+}
 
 class Pantalla {
 public:
@@ -29,7 +47,8 @@ public:
     virtual void tamanoTablero(int& ancho, int& alto) = 0;
 
     // Shapes, parented to the current board and shown. A peg is a rectangle
-    // filled black; a disc is a rounded rectangle filled maroon.
+    // in the colour of Color::Palo; a disc is a rounded rectangle in that of
+    // Color::Disco.
     virtual Figura* crearPalo() = 0;
     virtual Figura* crearDisco() = 0;
     virtual void colorear(Figura* f, Color c) = 0;

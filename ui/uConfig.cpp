@@ -40,6 +40,20 @@ bool esEnter(const QKeyEvent* evento) {
     return evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
 }
 
+// One row of the dialog: a labelled field, long enough for the largest value
+// of its range, and the spinner on its right that steps it within the range.
+EditEtiquetado* campo(const QString& etiqueta, int top, int minimo, int maximo, UpDown*& flechas,
+                      QWidget* padre) {
+    auto* c = new EditEtiquetado(etiqueta, padre);
+    c->setGeometry(40, top, 73, 21);
+    c->setMaxLength(static_cast<int>(QString::number(maximo).size()));
+    flechas = new UpDown(padre);
+    flechas->setAsociado(c);
+    flechas->setGeometry(113, top, 16, 21);
+    flechas->setRango(minimo, maximo);
+    return c;
+}
+
 QPushButton* boton(const QString& texto, int x, QWidget* padre) {
     auto* b = new QPushButton(texto, padre);
     b->setGeometry(x, 101, 75, 25);
@@ -60,21 +74,10 @@ TfConfig::TfConfig(Juego& juego, QWidget* padre)
     setWindowTitle(QStringLiteral("Configuración"));
     setFixedSize(171, 137);
 
-    leNumDiscos = new EditEtiquetado(QStringLiteral("Número de discos:"), this);
-    leNumDiscos->setGeometry(40, 24, 73, 21);
-    leNumDiscos->setMaxLength(2);
-    udNumDiscos = new UpDown(this);
-    udNumDiscos->setAsociado(leNumDiscos);
-    udNumDiscos->setGeometry(113, 24, 16, 21);
-
-    leVelocidad = new EditEtiquetado(QStringLiteral("Velocidad en auto:"), this);
-    leVelocidad->setGeometry(40, 64, 73, 21);
-    leVelocidad->setMaxLength(4);
-    udVelocidad = new UpDown(this);
-    udVelocidad->setAsociado(leVelocidad);
-    udVelocidad->setGeometry(113, 64, 16, 21);
-    udVelocidad->setRango(0, VelocidadMaxima);
-    udVelocidad->setPosicion(600);
+    leNumDiscos =
+        campo(QStringLiteral("Número de discos:"), 24, MinDiscos, MaxDiscos, udNumDiscos, this);
+    leVelocidad =
+        campo(QStringLiteral("Velocidad en auto:"), 64, 0, VelocidadMaxima, udVelocidad, this);
 
     bAceptar = boton(QStringLiteral("&Aceptar"), 8, this);
     bCancelar = boton(QStringLiteral("&Cancelar"), 88, this);
@@ -91,8 +94,6 @@ TfConfig::TfConfig(Juego& juego, QWidget* padre)
         w->installEventFilter(this);
     }
 
-    udNumDiscos->setRango(2, MaxDiscos);
-    udNumDiscos->setPosicion(5);
     FormCreate();
 }
 
@@ -101,8 +102,8 @@ int TfConfig::ShowModal() {
     return exec();
 }
 
+// The spinners' ranges are already set, with the fields.
 void TfConfig::FormCreate() {
-    udNumDiscos->setRango(2, MaxDiscos);
     udNumDiscos->setPosicion(juego_.NumDiscos);
     udVelocidad->setPosicion(VelocidadMaxima - 2 * juego_.Retardo);
 }
@@ -132,7 +133,7 @@ void TfConfig::bAceptarClick() {
         ShowMessage(QStringLiteral("Introduzca el números correctos"));
         return;
     }
-    if (a < 2 || a > MaxDiscos) {
+    if (a < MinDiscos || a > MaxDiscos) {
         ok = false;
         ShowMessage(QStringLiteral("El número de discos debe estar entre 2 y ") +
                     aQString(IntToStr(MaxDiscos)));

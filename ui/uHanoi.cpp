@@ -52,15 +52,8 @@ private:
 Forma* comoForma(Figura* f) { return static_cast<Forma*>(f); }
 
 QColor colorDe(Color c) {
-    switch (c) {
-    case Color::Negro:
-        return QColor(0, 0, 0);
-    case Color::Verde:
-        return QColor(0, 128, 0);
-    case Color::Granate:
-    default:
-        return QColor(128, 0, 0);
-    }
+    const Rgb rgb = RgbDe(c);
+    return QColor(rgb.r, rgb.g, rgb.b);
 }
 
 // The locale's own separator, also where it is not ASCII (Arabic, Persian).
@@ -331,7 +324,7 @@ void TfPrincipal::tamanoTablero(int& ancho, int& alto) {
 Forma* TfPrincipal::crearForma(bool redondeada) {
     auto* f = new Forma(redondeada ? TipoForma::RectanguloRedondeado : TipoForma::Rectangulo,
                         pTablero);
-    f->setColor(redondeada ? colorDe(Color::Granate) : colorDe(Color::Negro));
+    f->setColor(colorDe(redondeada ? Color::Disco : Color::Palo));
     f->show();
     return f;
 }

@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from entorno import TITULO_JUEGO, FalloPrueba, esperar  # noqa: E402
 
 TITULO_CONFIG = "Configuración"
+AVISO = ("Aviso:", "Pulsa ESC para cancelar")  # título y texto
 TIEMPO = re.compile(r"^\d+\.\d\ds$")
 VELOCIDAD = re.compile(r"^Velocidad: \S+ mov/s$")
 LLEVAS = re.compile(r"^Llevas (\d+) movimientos$")
@@ -118,7 +119,7 @@ def empezar_auto(e):
     """F4 y el aviso, que se cierra con Intro; devuelve el momento en que se cerró."""
     e.tecla("F4")
     aviso = esperar(e.mensaje, 5, 0.05, "F4 muestra el aviso de la solución automática")
-    comprobar(aviso == ("Aviso:", "Pulsa ESC para cancelar"), f"el aviso es {aviso!r}")
+    comprobar(aviso == AVISO, f"el aviso es {aviso!r}")
     e.tecla("Return")
     cerrado = time.monotonic()
     # Se mira en X y no en AT-SPI: durante la solución el programa sólo contesta a
@@ -186,7 +187,7 @@ def capturar(e, ruta=None):
 
 def rect_tablero(e):
     """(x, y, ancho, alto) del tablero en pantalla: el marco de la ventana que no tiene los botones."""
-    ventana = esperar(lambda: [v for v in e.hijos(e.aplicacion()) if e.nombre(v) == "Las Daziva Za Zurov"],
+    ventana = esperar(lambda: [v for v in e.hijos(e.aplicacion()) if e.nombre(v) == TITULO_JUEGO],
                       5, 0.05, "la ventana del juego en AT-SPI")[0]
     for marco in e.buscar(ventana, rol="frame"):
         if not any(e.rol(h) == "push button" for h in e.hijos(marco)):

@@ -7,12 +7,10 @@ import time
 
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import comprobar, ejecutar, esperar_estado, ver  # noqa: E402
+from comun import AVISO, TITULO_CONFIG, comprobar, ejecutar, esperar_estado, ver  # noqa: E402
 from entorno import TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
 
-TITULO_CONFIG = "Configuración"
 ESQUINA = (371, 312)  # esquina del marco, siempre la misma, nunca centrado
-AVISO = "Pulsa ESC para cancelar"
 MENSAJE_DISCOS = "El número de discos debe estar entre 2 y 60"
 
 
@@ -70,7 +68,7 @@ def main():
         e.tecla("F4")
         aviso = esperar(e.mensaje, 5, 0.05, "F4 muestra el aviso de la solución automática")
         ver("aviso", aviso)
-        comprobar(aviso[1] == AVISO, f"el aviso dice {aviso[1]!r}")
+        comprobar(aviso[1] == AVISO[1], f"el aviso dice {aviso[1]!r}")
         inicio = time.monotonic()
         e.tecla("Return")
         fin = esperar_estado(e, lambda p: p[1] == "Llevas 7 movimientos", "la solución hace sus 7 movimientos", 10)

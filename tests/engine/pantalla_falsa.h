@@ -13,7 +13,7 @@ class Figura {
 public:
     int id = 0;
     bool palo = false;
-    Color color = Color::Granate;
+    Color color = Color::Disco;
     int left = 0;
     int top = 0;
     int ancho = 65;
@@ -63,7 +63,7 @@ public:
     void colorear(Figura* f, Color c) override {
         comprobarViva(f);
         f->color = c;
-        anotar("colorear " + nombre(f) + (c == Color::Verde ? " verde" : c == Color::Granate ? " granate" : " negro"));
+        anotar("colorear " + nombre(f) + (c == Color::DiscoElegido ? " verde" : c == Color::Disco ? " granate" : " negro"));
     }
     void situar(Figura* f, int left, int top) override {
         comprobarViva(f);
@@ -147,7 +147,7 @@ private:
     Figura* crear(bool palo) {
         auto f = std::make_unique<Figura>();
         f->palo = palo;
-        f->color = palo ? Color::Negro : Color::Granate;
+        f->color = palo ? Color::Palo : Color::Disco;
         int cuenta = 0;
         for (Figura* g : delTablero) {
             cuenta += g->palo == palo ? 1 : 0;

@@ -32,7 +32,7 @@ protected:
     int Verdes() const {
         int n = 0;
         for (Figura* f : p.delTablero) {
-            n += (!f->palo && f->color == Color::Verde) ? 1 : 0;
+            n += (!f->palo && f->color == Color::DiscoElegido) ? 1 : 0;
         }
         return n;
     }
@@ -125,11 +125,11 @@ TEST_F(JuegoTest, TorreVaciaComoOrigenNoCambiaNada) {
 TEST_F(JuegoTest, ElOrigenSeVuelveVerdeYElDestinoLoDevuelveAGranate) {
     j.ClickBoton(1);
     EXPECT_EQ(j.Origen, 1);
-    EXPECT_EQ(j.Discos[1][5].Forma->color, Color::Verde);
+    EXPECT_EQ(j.Discos[1][5].Forma->color, Color::DiscoElegido);
     EXPECT_EQ(Verdes(), 1);
     j.ClickBoton(1);
     EXPECT_EQ(p.pitidos, 1);
-    EXPECT_EQ(j.Discos[1][5].Forma->color, Color::Granate);
+    EXPECT_EQ(j.Discos[1][5].Forma->color, Color::Disco);
     EXPECT_EQ(j.Movimientos, 0);
     EXPECT_EQ(j.Origen, 0);
     EXPECT_EQ(j.Destino, 0);

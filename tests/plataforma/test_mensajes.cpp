@@ -37,7 +37,7 @@ Vista mirar(QMessageBox* caja) {
 class PruebaMensajes : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { Aplicacion::setTitulo("Las Daziva za Zurov"); }
+    void initTestCase() { Aplicacion::setTitulo("Título de prueba"); }
     void cleanup() { Aplicacion::setObservadorMensajes({}); }
 
     void showMessageLooksRight() {
@@ -64,7 +64,7 @@ class PruebaMensajes : public QObject {
             caja->button(QMessageBox::Ok)->click();
         });
         ShowMessage(texto);
-        QCOMPARE(vista.titulo, QString("Las Daziva za Zurov"));
+        QCOMPARE(vista.titulo, QString("Título de prueba"));
         QCOMPARE(vista.texto, texto);
         QCOMPARE(vista.etiquetas, 1);
         QCOMPARE(vista.formato, Qt::PlainText);
@@ -165,14 +165,14 @@ class PruebaMensajes : public QObject {
             QTest::keyClick(caja, Qt::Key_Escape);
         });
         ShowMessage("sin observador");
-        QCOMPARE(titulo, QString("Las Daziva za Zurov"));
+        QCOMPARE(titulo, QString("Título de prueba"));
     }
 
     void titleIsOursOnly() {
         QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
         Aplicacion::setTitulo("Otro");
         QCOMPARE(Aplicacion::titulo(), QString("Otro"));
-        Aplicacion::setTitulo("Las Daziva za Zurov");
+        Aplicacion::setTitulo("Título de prueba");
     }
 };
 

@@ -98,7 +98,7 @@ private slots:
     }
 
     void titulosYMenu() {
-        QCOMPARE(w->windowTitle(), QStringLiteral("Las Daziva Za Zurov"));
+        QCOMPARE(w->windowTitle(), QString::fromUtf8(TituloPrincipal));
         QCOMPARE(w->Archivo1->title(), QStringLiteral("&Archivo"));
         QCOMPARE(w->Ayuda1->title(), QStringLiteral("A&yuda"));
         struct {
@@ -242,7 +242,7 @@ private slots:
 
     void cajaDeAyuda() {
         Atajo(Qt::Key_F1);
-        QCOMPARE(v.titulos, QStringList{QStringLiteral("Las Daziva za Zurov")});
+        QCOMPARE(v.titulos, QStringList{QString::fromUtf8(TituloAplicacion)});
         QCOMPARE(v.textos, QStringList{QString::fromUtf8(TfPrincipal::TextoAyuda)});
         QCOMPARE(v.iconos.value(0), QMessageBox::NoIcon);
         QCOMPARE(v.botones, QStringList{QStringLiteral("OK")});

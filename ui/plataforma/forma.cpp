@@ -65,9 +65,9 @@ void Forma::pintar(QPainter& p, const QRect& zona) const {
                      visible.translated(-geometria_.topLeft()));
         return;
     }
-    // A plain rectangle is its one-pixel black outline around the brush;
-    // up to two pixels across there is no inside: it is all outline.
-    p.fillRect(visible, Qt::black);
+    // A plain rectangle is its one-pixel outline around the brush; up to
+    // two pixels across there is no inside: it is all outline.
+    p.fillRect(visible, ColorContorno);
     if (ancho > 2 && alto > 2) {
         const QRect dentro = geometria_.adjusted(1, 1, -1, -1) & zona;
         if (!dentro.isEmpty())

@@ -17,6 +17,9 @@ public:
 
 enum class TipoForma { Rectangulo, RectanguloRedondeado };
 
+// The one-pixel outline of every shape, whatever its fill.
+inline constexpr Qt::GlobalColor ColorContorno = Qt::black;
+
 // Not a window of its own: like a classic graphic control it is drawn by the
 // board it lies on, in the order the shapes were made, so a move repaints one
 // widget and never a stack of them.

@@ -55,7 +55,7 @@ const QPixmap& Tablero::dibujoRedondeado(int ancho, int alto, QColor color) {
     {
         QPainter p(&dibujo);
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(Qt::black, 0)); // cosmetic one-pixel pen
+        p.setPen(QPen(ColorContorno, 0)); // cosmetic one-pixel pen
         p.setBrush(color);
         // An aliased one-pixel outline falls to the right of and below its
         // coordinates, so a rect one pixel short puts it on the border.
