@@ -132,7 +132,8 @@ class PruebaMensajes : public QObject {
                 static_cast<QMessageBox*>(w)->done(0);
             }
         });
-        rescate.start(3000);
+        // Long enough for a loaded machine: it fires only on a failure.
+        rescate.start(10000);
         if (aviso)
             MensajeInformacion("Pulsa ESC para cancelar", "Aviso:");
         else

@@ -14,7 +14,8 @@ class PruebaMensajesSalida : public QObject {
     void ejecutar(std::function<void()> paso) {
         colgado = false;
         QTimer::singleShot(0, qApp, paso);
-        QTimer::singleShot(5000, qApp, [this] {
+        // Long enough for a loaded machine: it fires only on a hang.
+        QTimer::singleShot(10000, qApp, [this] {
             colgado = true;
             if (QWidget* w = QApplication::activeModalWidget())
                 static_cast<QMessageBox*>(w)->done(0);

@@ -14,6 +14,11 @@
 
 namespace {
 
+// Deadline of the waits on the box: a wait ends as soon as its condition
+// holds, so only a failure waits this long; a loaded machine may run the
+// box's timers seconds late.
+constexpr int PlazoMs = 30000;
+
 // Runs paso inside the box's own modal loop. Whatever paso leaves behind,
 // the box is closed afterwards so ShowModal returns; abiertaAlFinal tells
 // whether paso left it open.
@@ -181,19 +186,21 @@ class PruebaAcerca : public QObject {
             DentroDeLaCaja(caja, [&] {
                 QVERIFY(caja->tAcerca->isActive());
                 QCOMPARE(Arriba(caja), caja->i1);
-                QTRY_VERIFY_WITH_TIMEOUT(tics.momentos.size() >= 3, 5000);
+                QTRY_VERIFY_WITH_TIMEOUT(tics.momentos.size() >= 3, PlazoMs);
                 // Stop on an odd tick, with the second frame showing.
                 alCerrar = Arriba(caja);
                 QTest::mouseClick(caja->OKButton, Qt::LeftButton);
             });
             QVERIFY(!caja->isVisible());
             QCOMPARE(tics.arriba.first(), caja->i2);
-            for (int k = 1; k < tics.arriba.size(); ++k) {
+            for (int k = 1; k < tics.arriba.size(); ++k)
                 QVERIFY(tics.arriba[k] != tics.arriba[k - 1]);
-                QVERIFY2(tics.momentos[k] - tics.momentos[k - 1] >= 450,
-                         qPrintable(QString::number(tics.momentos[k] - tics.momentos[k - 1])));
-            }
-            QVERIFY(tics.momentos.first() >= 450);
+            // Each tick against the showing, not against the tick before:
+            // the timer keeps its phase, so after a tick that a busy machine
+            // delayed the next one comes sooner. No tick may come early.
+            for (int k = 0; k < tics.momentos.size(); ++k)
+                QVERIFY2(tics.momentos[k] >= (k + 1) * 450,
+                         qPrintable(QStringLiteral("tick %1 at %2 ms").arg(k).arg(tics.momentos[k])));
         }
         QVERIFY(alCerrar);
 
@@ -213,7 +220,7 @@ class PruebaAcerca : public QObject {
             QWidget* alAbrir = nullptr;
             QTimer::singleShot(0, caja, [&] {
                 alAbrir = Arriba(caja);
-                QTRY_VERIFY_WITH_TIMEOUT(tics.momentos.size() >= 2, 5000);
+                QTRY_VERIFY_WITH_TIMEOUT(tics.momentos.size() >= 2, PlazoMs);
                 caja->OKButton->click();
             });
             fPrincipal->Acercade1Click();
@@ -263,8 +270,12 @@ class PruebaAcerca : public QObject {
                 else
                     caja->close();
                 // A mnemonic clicks the button a moment later, as a
-                // visible press; Esc gets the same time to do damage.
-                QTest::qWait(300);
+                // visible press: waited for, as a busy machine may run
+                // that moment late. Esc gets a while to do damage.
+                if (cierra)
+                    QTRY_VERIFY_WITH_TIMEOUT(!caja->isVisible(), PlazoMs);
+                else
+                    QTest::qWait(300);
                 animada = caja->tAcerca->isActive();
             },
             &abierta);
@@ -301,7 +312,7 @@ class PruebaAcerca : public QObject {
             &caja,
             [&] {
                 QVERIFY(caja.isVisible());
-                QTRY_VERIFY_WITH_TIMEOUT(!caja.i2->isHidden(), 2000);
+                QTRY_VERIFY_WITH_TIMEOUT(!caja.i2->isHidden(), PlazoMs);
                 caja.OKButton->click();
             },
             &abierta);

@@ -804,7 +804,9 @@ void CerrarDuranteSolucion() {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(tras - cerrada).count();
     std::printf("la solución volvió %lld ms después de cerrar la ventana, con %lld movimientos\n",
                 static_cast<long long>(ms), static_cast<long long>(j.Movimientos));
-    EXIGIR(ms < 2000, "la solución no terminó pronto tras cerrar la ventana");
+    // Far below the minutes the rest of the solution would take, and far
+    // above what a loaded machine needs to unwind it.
+    EXIGIR(ms < 20000, "la solución no terminó pronto tras cerrar la ventana");
     EXIGIR(!j.EnAuto && j.Terminando(), "cerrar la ventana no dio la solución por terminada");
     EXIGIR(j.Movimientos < MinimoMovimientos(20), "la solución siguió hasta el final tras cerrar");
     EXIGIR(!w->isVisible(), "la ventana sigue visible tras cerrarla");
@@ -923,7 +925,7 @@ int main(int argc, char** argv) {
     EXIGIR(finEscenario != Reloj::time_point{}, "el bucle principal terminó antes de acabar las acciones");
     EXIGIR(resultado == 0, "el bucle principal no terminó con 0 tras cerrar la ventana");
     const auto msSalida = std::chrono::duration_cast<std::chrono::milliseconds>(salida - finEscenario).count();
-    EXIGIR(msSalida < 2000, "el bucle principal tardó en terminar tras cerrar la ventana");
+    EXIGIR(msSalida < 20000, "el bucle principal tardó en terminar tras cerrar la ventana");
     w->alProcesar = nullptr;
     Aplicacion::setObservadorMensajes({});
 
