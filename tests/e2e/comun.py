@@ -9,7 +9,7 @@ import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from entorno import TITULO_JUEGO, FalloPrueba, esperar  # noqa: E402
+from entorno import PLAZO, TITULO_JUEGO, FalloPrueba, esperar  # noqa: E402
 
 TITULO_CONFIG = "Configuración"
 AVISO = ("Aviso:", "Pulsa ESC para cancelar")  # título y texto
@@ -30,7 +30,7 @@ def ver(que, valor):
     print(f"  {que}: {valor!r}", flush=True)
 
 
-def esperar_estado(e, predicado, que, segundos=5):
+def esperar_estado(e, predicado, que, segundos=PLAZO):
     """Espera a que los paneles cumplan `predicado`; al fallar dice qué había."""
     visto = []
 
@@ -46,8 +46,8 @@ def esperar_estado(e, predicado, que, segundos=5):
 
 def partida_inicial(e):
     """Waits for the maximised game window with its first board of 5 discs."""
-    e.esperar_ventana(TITULO_JUEGO, 15)
-    esperar(e.maximizada, 5, 0.1, "la ventana del juego se abre maximizada")
+    e.esperar_ventana(TITULO_JUEGO)
+    esperar(e.maximizada, PLAZO, 0.1, "la ventana del juego se abre maximizada")
     esperar_estado(e, lambda p: len(p) == 4 and p[0] == "5 discos, mín. en 31 Movimientos",
                    "la partida inicial de 5 discos")
 
@@ -57,7 +57,7 @@ def paneles(e):
     Durante la solución automática el programa sólo contesta a AT-SPI en sus
     repartos de eventos (tras cada jugada par): recorrer el árbol entonces
     cuesta una espera por objeto, leer un panel ya hallado cuesta una."""
-    barra = esperar(lambda: e.buscar(rol="status bar"), 5, 0.05, "la barra de estado en AT-SPI")[0]
+    barra = esperar(lambda: e.buscar(rol="status bar"), PLAZO, 0.05, "la barra de estado en AT-SPI")[0]
     return [h for h in e.hijos(barra) if e.rol(h) == "label"]
 
 
@@ -87,6 +87,16 @@ def reloj_parado(e, pausa=0.5):
     return despues
 
 
+def esperar_caja(e, que):
+    """Waits for a message box with the focus and returns (title, text).
+
+    Until the window manager focuses the box, a key would go to the window
+    below, which the box blocks, and be lost."""
+    caja = esperar(e.mensaje, PLAZO, 0.05, que)
+    e.esperar_activa(caja[0])
+    return caja
+
+
 def sin_caja(e):
     comprobar(e.mensaje() is None, f"hay una caja de mensaje abierta: {e.mensaje()}")
 
@@ -94,12 +104,12 @@ def sin_caja(e):
 def configurar(e, discos, velocidad=None):
     """F9, el número de discos (y la velocidad si se da) e Intro; espera la partida nueva."""
     e.tecla("F9")
-    e.esperar_ventana(TITULO_CONFIG, 5)
+    e.esperar_ventana(TITULO_CONFIG)
     dialogo = esperar(lambda: [d for d in e.hijos(e.aplicacion())
                                if e.nombre(d) == TITULO_CONFIG and e.visible(d)],
-                      5, 0.05, "el diálogo de configuración está en AT-SPI")[0]
-    campos = esperar(lambda: e.buscar(dialogo, rol=("text", "entry")), 5, 0.05, "los campos del diálogo")
-    esperar(lambda: campos[0].get_state_set().contains(e._atspi.StateType.FOCUSED), 5, 0.05,
+                      PLAZO, 0.05, "el diálogo de configuración está en AT-SPI")[0]
+    campos = esperar(lambda: e.buscar(dialogo, rol=("text", "entry")), PLAZO, 0.05, "los campos del diálogo")
+    esperar(lambda: campos[0].get_state_set().contains(e._atspi.StateType.FOCUSED), PLAZO, 0.05,
             "el campo de discos tiene el foco al abrir")
     # El texto llega entero seleccionado: escribir lo sustituye.
     e.escribir(str(discos))
@@ -108,7 +118,7 @@ def configurar(e, discos, velocidad=None):
         e.tecla("ctrl+a")
         e.escribir(str(velocidad))
     e.tecla("Return")
-    esperar(lambda: e.ventana_x(TITULO_CONFIG) is None, 5, 0.05, "Intro acepta y cierra el diálogo")
+    esperar(lambda: e.ventana_x(TITULO_CONFIG) is None, PLAZO, 0.05, "Intro acepta y cierra el diálogo")
     minimo = 2 ** discos - 1
     return esperar_estado(e, lambda p: p[:3] == [f"{discos} discos, mín. en {minimo} Movimientos",
                                                  "Llevas 0 movimientos", ""],
@@ -118,13 +128,13 @@ def configurar(e, discos, velocidad=None):
 def empezar_auto(e):
     """F4 y el aviso, que se cierra con Intro; devuelve el momento en que se cerró."""
     e.tecla("F4")
-    aviso = esperar(e.mensaje, 5, 0.05, "F4 muestra el aviso de la solución automática")
+    aviso = esperar_caja(e, "F4 muestra el aviso de la solución automática")
     comprobar(aviso == AVISO, f"el aviso es {aviso!r}")
     e.tecla("Return")
     cerrado = time.monotonic()
     # Se mira en X y no en AT-SPI: durante la solución el programa sólo contesta a
     # AT-SPI en sus repartos de eventos, y cada pregunta haría esperar.
-    esperar(lambda: e.ventana_x("Aviso:") is None, 5, 0.05, "Intro cierra el aviso")
+    esperar(lambda: e.ventana_x("Aviso:") is None, PLAZO, 0.05, "Intro cierra el aviso")
     return cerrado
 
 
@@ -188,7 +198,7 @@ def capturar(e, ruta=None):
 def rect_tablero(e):
     """(x, y, ancho, alto) del tablero en pantalla: el marco de la ventana que no tiene los botones."""
     ventana = esperar(lambda: [v for v in e.hijos(e.aplicacion()) if e.nombre(v) == TITULO_JUEGO],
-                      5, 0.05, "la ventana del juego en AT-SPI")[0]
+                      PLAZO, 0.05, "la ventana del juego en AT-SPI")[0]
     for marco in e.buscar(ventana, rol="frame"):
         if not any(e.rol(h) == "push button" for h in e.hijos(marco)):
             return e.extension(marco)

@@ -78,7 +78,13 @@ def _sin_amp(texto):
     return texto.replace("&", "") if texto else texto
 
 
-def esperar(condicion, segundos=10.0, paso=0.1, que=None):
+# Deadline of every wait: a wait ends as soon as its condition holds, so only a
+# failure uses it up. Long, because on a loaded machine the program may take
+# seconds over what is immediate on an idle one.
+PLAZO = 30.0
+
+
+def esperar(condicion, segundos=PLAZO, paso=0.1, que=None):
     """Repite `condicion()` hasta que dé algo verdadero y lo devuelve.
 
     Los errores de lectura (objetos AT-SPI que ya no existen, ventanas que
@@ -111,7 +117,7 @@ class Escritorio:
         print(e.textos_estado())
     """
 
-    def __init__(self, programa, argumentos=(), ancho=1280, alto=1024, espera_arranque=30.0):
+    def __init__(self, programa, argumentos=(), ancho=1280, alto=1024, espera_arranque=PLAZO):
         self.ruta_programa = os.path.abspath(programa)
         self.argumentos = list(argumentos)
         self.geometria = f"{ancho}x{alto}x24"
@@ -208,11 +214,11 @@ class Escritorio:
                             pass_fds=(escritura,))
         os.close(escritura)
         numero = b""
-        limite = time.monotonic() + 15
+        limite = time.monotonic() + PLAZO
         while not numero.endswith(b"\n"):
             if time.monotonic() > limite:
                 os.close(lectura)
-                raise FalloPrueba("Xvfb no dijo su display en 15 s:\n" + self._cola_registro("Xvfb"))
+                raise FalloPrueba(f"Xvfb no dijo su display en {PLAZO:g} s:\n" + self._cola_registro("Xvfb"))
             trozo = os.read(lectura, 16)
             if not trozo:
                 os.close(lectura)
@@ -227,7 +233,7 @@ class Escritorio:
         openbox = self._lanzar("openbox", ["openbox", "--sm-disable"])
         esperar(lambda: self._comprobar_vivo("openbox", openbox) or
                 "window id" in self._xprop_raiz("_NET_SUPPORTING_WM_CHECK"),
-                10, 0.05, "openbox gestiona el display")
+                PLAZO, 0.05, "openbox gestiona el display")
         self.tiempos["openbox"] = time.monotonic() - t0
 
         # --exit-with-x11: si todo lo demás falla, el bus muere con el Xvfb.
@@ -238,9 +244,9 @@ class Escritorio:
         self._grupos_sueltos.append(lanzador_bus.pid)
         self._anotar("grupo", lanzador_bus.pid)
         try:
-            salida, errores = lanzador_bus.communicate(timeout=15)
+            salida, errores = lanzador_bus.communicate(timeout=PLAZO)
         except subprocess.TimeoutExpired:
-            raise FalloPrueba("dbus-launch no respondió en 15 s") from None
+            raise FalloPrueba(f"dbus-launch no respondió en {PLAZO:g} s") from None
         if lanzador_bus.returncode != 0:
             raise FalloPrueba(f"dbus-launch falló: {errores.strip()}")
         for nombre, valor in re.findall(r"^(\w+)='?([^';\n]*)'?;", salida, re.M):
@@ -255,7 +261,7 @@ class Escritorio:
 
         lanzador = self._lanzar("at-spi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         direccion = esperar(lambda: self._comprobar_vivo("at-spi", lanzador) or
-                            self._bus_atspi(), 15, 0.05, "el bus de accesibilidad está listo")
+                            self._bus_atspi(), PLAZO, 0.05, "el bus de accesibilidad está listo")
         # Qt 6.4 pierde su propio aviso de "accesibilidad activa" si encuentra
         # el bus en la ventana raíz (lo lee antes de escucharse a sí mismo) y
         # entonces nunca se registra; por la sesión D-Bus sí llega.
@@ -272,7 +278,7 @@ class Escritorio:
 
     def _xprop_raiz(self, propiedad):
         r = subprocess.run(["xprop", "-root", propiedad], env=self.env,
-                           capture_output=True, text=True, timeout=5)
+                           capture_output=True, text=True, timeout=PLAZO)
         return r.stdout
 
     def _bus_atspi(self):
@@ -292,7 +298,9 @@ class Escritorio:
         gi.require_version("Atspi", "2.0")
         from gi.repository import Atspi
         Atspi.init()
-        Atspi.set_timeout(2000, 10000)
+        # During a solution the program answers only in its event passes, which a
+        # loaded machine spaces out: a single call may have to wait for one.
+        Atspi.set_timeout(10000, int(PLAZO * 1000))
         self._atspi = Atspi
 
     # ---------------------------------------------------------------- cierre
@@ -386,7 +394,7 @@ class Escritorio:
 
     # ---------------------------------------------------------------- X
 
-    def _x(self, *orden, timeout=10):
+    def _x(self, *orden, timeout=PLAZO):
         try:
             return subprocess.run(list(orden), env=self.env, capture_output=True, text=True,
                                   timeout=timeout)
@@ -410,13 +418,29 @@ class Escritorio:
                 return wid
         return None
 
-    def esperar_ventana(self, titulo=TITULO_JUEGO, segundos=15.0):
+    def esperar_ventana(self, titulo=TITULO_JUEGO, segundos=PLAZO):
         return esperar(lambda: self.ventana_x(titulo), segundos, 0.1, f"ventana «{titulo}» visible")
 
     def activar(self, titulo=TITULO_JUEGO):
-        wid = self.esperar_ventana(titulo, 5)
-        self._x("xdotool", "windowactivate", "--sync", wid, timeout=10)
+        wid = self.esperar_ventana(titulo)
+        self._x("xdotool", "windowactivate", "--sync", wid)
         return wid
+
+    def activa(self):
+        """Id of the window the window manager has made active, or None."""
+        r = self._x("xdotool", "getactivewindow")
+        return r.stdout.strip() if r.returncode == 0 and r.stdout.strip() else None
+
+    def esperar_activa(self, titulo, segundos=PLAZO):
+        """Waits until the window manager has given the focus to the program's window with that title.
+
+        A window is in AT-SPI as soon as the program shows it, before the
+        window manager raises and focuses it; until then keys go to the window
+        that had the focus."""
+        def enfocada():
+            wid = self.ventana_x(titulo)
+            return wid if wid is not None and wid == self.activa() else None
+        return esperar(enfocada, segundos, 0.05, f"ventana «{titulo}» activa")
 
     def _activa_es_nuestra(self):
         r = self._x("xdotool", "getactivewindow", "getwindowpid")
@@ -468,7 +492,7 @@ class Escritorio:
         self.clic(x, y, boton)
 
     def captura(self, ruta):
-        r = self._x("import", "-window", "root", ruta, timeout=30)
+        r = self._x("import", "-window", "root", ruta)
         if r.returncode != 0:
             raise FalloPrueba(f"import falló: {r.stderr.strip()}")
         return ruta

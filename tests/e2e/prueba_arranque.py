@@ -8,8 +8,8 @@ import time
 
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import comprobar, ejecutar, esperar_estado, ver  # noqa: E402
-from entorno import TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
+from comun import comprobar, ejecutar, esperar_caja, esperar_estado, ver  # noqa: E402
+from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
 
 TEXTO_AYUDA = (
     "Lleva todos los discos desde la primera torre hasta la última, moviéndolos\n"
@@ -26,14 +26,14 @@ VELOCIDAD = re.compile(r"^Velocidad: \S+ mov/s$")
 
 def probar_ayuda(e, cerrar):
     e.tecla("F1")
-    caja = esperar(e.mensaje, 5, 0.1, "se abre la caja de ayuda con F1")
+    caja = esperar_caja(e, "se abre la caja de ayuda con F1")
     ver("caja de ayuda", caja)
     titulo, texto = caja
     comprobar(titulo == TITULO_APLICACION,
               f"la caja de ayuda se titula {titulo!r}, debía ser {TITULO_APLICACION!r}")
     comprobar(texto == TEXTO_AYUDA, f"texto de ayuda distinto:\n{texto!r}\ndebía ser\n{TEXTO_AYUDA!r}")
     cerrar()
-    esperar(lambda: e.mensaje() is None and e.ventana_x(TITULO_APLICACION) is None, 5, 0.1,
+    esperar(lambda: e.mensaje() is None and e.ventana_x(TITULO_APLICACION) is None, PLAZO, 0.1,
             "la caja de ayuda se cierra")
 
 
@@ -48,9 +48,9 @@ def main():
         print(f"escritorio {e.display} listo; tiempos desde el arranque (s): "
               + ", ".join(f"{k} {v:.2f}" for k, v in e.tiempos.items()), flush=True)
 
-        e.esperar_ventana(TITULO_JUEGO, 15)
+        e.esperar_ventana(TITULO_JUEGO)
         ver("ventana del juego tras (s)", round(time.monotonic() - t0, 2))
-        esperar(e.maximizada, 5, 0.1, "la ventana del juego se abre maximizada")
+        esperar(e.maximizada, PLAZO, 0.1, "la ventana del juego se abre maximizada")
         ver("ventanas", e.ventanas())
         if opciones.captura:
             time.sleep(0.3)  # deja pintar al programa antes de la foto

@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import (partida_inicial, VELOCIDAD, VERDE, capturar, comprobar, configurar, discos_por_torre, ejecutar,  # noqa: E402
                    empezar_auto, esperar_estado, leer, movimientos, paneles, rect_tablero, reloj_parado, segundos, sin_caja,
                    ver)
-from entorno import Escritorio, esperar  # noqa: E402
+from entorno import PLAZO, Escritorio, esperar  # noqa: E402
 
 # A la velocidad de partida (600) la pausa es de 200 ms, dos por jugada.
 PAUSA = 0.2
@@ -29,7 +29,7 @@ def main():
 
         configurar(e, 3)
         inicio = empezar_auto(e)
-        fin = esperar_estado(e, lambda p: movimientos(p) == 7, "la solución de 3 discos hace sus 7 movimientos", 15)
+        fin = esperar_estado(e, lambda p: movimientos(p) == 7, "la solución de 3 discos hace sus 7 movimientos")
         duracion = time.monotonic() - inicio
         ver("solución de 3 discos terminada tras (s)", round(duracion, 2))
         final = reloj_parado(e)
@@ -49,10 +49,10 @@ def main():
         configurar(e, 10)
         panel = paneles(e)
         inicio = empezar_auto(e)
-        esperar(lambda: (movimientos(leer(e, panel, (1,))) or 0) >= 2, 5, 0.05,
+        esperar(lambda: (movimientos(leer(e, panel, (1,))) or 0) >= 2, PLAZO, 0.05,
                 "la solución de 10 discos está en marcha")
         # El disco que se mueve se ve verde.
-        esperar(lambda: capturar(e).colores(*tablero, paso=2)[VERDE] > 0, 5, 0.05,
+        esperar(lambda: capturar(e).colores(*tablero, paso=2)[VERDE] > 0, PLAZO, 0.05,
                 "el disco que se mueve está verde")
         if opciones.captura:
             ver("captura", e.captura(opciones.captura))
@@ -67,17 +67,17 @@ def main():
             quieta = actual == anterior[0]
             anterior[0] = actual
             return quieta
-        esperar(cuenta_quieta, 8, 1.0, "la cuenta de movimientos deja de crecer tras la tecla")
+        esperar(cuenta_quieta, PLAZO, 1.0, "la cuenta de movimientos deja de crecer tras la tecla")
         cancelada = e.textos_estado()
         ver("barra de estado tras cancelar", cancelada)
         n = movimientos(cancelada)
         comprobar(n is not None and 2 <= n < 1023, f"la solución cancelada lleva {n} movimientos")
-        time.sleep(0.5)
-        luego = e.textos_estado()
-        ver("barra de estado 0.5 s después", luego)
+        time.sleep(0.5)  # half a second for the count to grow, if it were going to
+        # A cancel leaves the clock running: its time gets past the one read at the cancel.
+        luego = esperar_estado(e, lambda p: segundos(p[2]) > segundos(cancelada[2]),
+                               f"el reloj sigue tras cancelar (marcaba {cancelada[2]})")
+        ver("barra de estado después", luego)
         comprobar(movimientos(luego) == n, f"la cuenta siguió tras cancelar: {cancelada} → {luego}")
-        comprobar(segundos(luego[2]) > segundos(cancelada[2]),
-                  f"el reloj se paró al cancelar: {cancelada[2]} → {luego[2]}")
         sin_caja(e)
 
         e.tecla("F10")

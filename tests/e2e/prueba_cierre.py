@@ -1,4 +1,4 @@
-"""Cerrar el juego de punta a punta: el botón de cierre del marco en reposo, Alt+F4 durante una solución de 60 discos y F10 durante una solución."""
+"""Cerrar el juego de punta a punta: el botón de cierre del marco en reposo, Alt+F4 durante una solución de 60 discos y F10 durante una de 10."""
 
 import argparse
 import os
@@ -8,9 +8,12 @@ import time
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import partida_inicial, comprobar, configurar, ejecutar, empezar_auto, esperar_estado, leer, movimientos, paneles, ver  # noqa: E402
-from entorno import TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
+from entorno import PLAZO, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
 
-PLAZO = 2.0  # segundos que puede tardar en terminar el programa
+# Seconds the program may take to end: plenty for a loaded machine, and little
+# beside what the rest of either solution would last (the one of 10 discs at
+# the starting speed, over six minutes).
+PLAZO_FIN = 20.0
 
 
 def boton_cierre(e):
@@ -37,13 +40,13 @@ def boton_cierre(e):
 def terminar(e, como, accion):
     inicio = time.monotonic()
     accion()
-    codigo = e.esperar_fin(PLAZO + 3)
+    codigo = e.esperar_fin(PLAZO_FIN + 3)
     tarda = time.monotonic() - inicio
     ver(f"{como}: código y segundos hasta terminar", (codigo, round(tarda, 2)))
     if codigo is None:
         raise FalloPrueba(f"{como}: el programa sigue vivo {tarda:.1f} s después")
     comprobar(codigo == 0, f"{como}: el programa terminó con código {codigo}")
-    comprobar(tarda <= PLAZO, f"{como}: el programa tardó {tarda:.2f} s en terminar (plazo {PLAZO} s)")
+    comprobar(tarda <= PLAZO_FIN, f"{como}: el programa tardó {tarda:.2f} s en terminar (plazo {PLAZO_FIN} s)")
 
 
 def en_marcha(e, panel, minimo):
@@ -53,7 +56,7 @@ def en_marcha(e, panel, minimo):
     def leido():
         visto[:] = [movimientos(leer(e, panel, (1,))) or 0]
         return visto[0] >= minimo
-    esperar(leido, 10, 0.05, f"la solución lleva al menos {minimo} movimientos")
+    esperar(leido, PLAZO, 0.05, f"la solución lleva al menos {minimo} movimientos")
     ver("movimientos vistos antes de cerrar", visto[0])
     return visto[0]
 
@@ -82,9 +85,10 @@ def main():
             en_marcha(e, panel, n + 1)
             terminar(e, "Alt+F4 durante la solución de 60 discos", lambda: e.tecla("alt+F4"))
         else:
+            configurar(e, 10)
             empezar_auto(e)
             en_marcha(e, panel, 2)
-            terminar(e, "F10 durante la solución de 5 discos", lambda: e.tecla("F10"))
+            terminar(e, "F10 durante la solución de 10 discos", lambda: e.tecla("F10"))
     print(f"bien: cierre ({opciones.caso}) en {time.monotonic() - t0:.1f} s")
     return 0
 

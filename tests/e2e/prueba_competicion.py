@@ -8,8 +8,9 @@ import time
 
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import partida_inicial, comprobar, ejecutar, esperar_estado, movimientos, segundos, sin_caja, ver  # noqa: E402
-from entorno import TITULO_APLICACION, Escritorio, esperar  # noqa: E402
+from comun import (partida_inicial, comprobar, ejecutar, esperar_caja, esperar_estado, movimientos, segundos,  # noqa: E402
+                   sin_caja, ver)
+from entorno import PLAZO, TITULO_APLICACION, Escritorio, esperar  # noqa: E402
 
 # Las piezas del mensaje, como las une el juego; el tiempo y la puntuación se leen.
 MENSAJE = re.compile(r"^Completado en: (\d+\.\d\ds)\n y 3 movimientos\.\n\nTu puntuación hasta el\n"
@@ -36,7 +37,7 @@ def main():
             e.escribir(teclas)
             esperar_estado(e, lambda p: movimientos(p) == k, f"la jugada {teclas[0]}→{teclas[1]} cuenta")
         e.escribir("23")
-        caja = esperar(e.mensaje, 5, 0.05, "ganar el nivel muestra su mensaje")
+        caja = esperar_caja(e, "ganar el nivel muestra su mensaje")
         ver("mensaje del nivel", caja)
         titulo, texto = caja
         comprobar(titulo == TITULO_APLICACION, f"el mensaje se titula {titulo!r}, debía ser {TITULO_APLICACION!r}")
@@ -64,7 +65,7 @@ def main():
             ver("captura", e.captura(opciones.captura))
 
         e.tecla("Return")
-        esperar(lambda: e.ventana_x(TITULO_APLICACION) is None, 5, 0.05, "Intro cierra el mensaje")
+        esperar(lambda: e.ventana_x(TITULO_APLICACION) is None, PLAZO, 0.05, "Intro cierra el mensaje")
         nivel3 = esperar_estado(e, lambda p: p[0] == "3 discos, mín. en 7 Movimientos",
                                 "tras el mensaje empieza el nivel de 3 discos")
         ver("nivel 3", nivel3)

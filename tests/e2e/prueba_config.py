@@ -7,8 +7,8 @@ import time
 
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import AVISO, TITULO_CONFIG, comprobar, ejecutar, esperar_estado, ver  # noqa: E402
-from entorno import TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
+from comun import AVISO, TITULO_CONFIG, comprobar, ejecutar, esperar_caja, esperar_estado, ver  # noqa: E402
+from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
 
 ESQUINA = (371, 312)  # esquina del marco, siempre la misma, nunca centrado
 MENSAJE_DISCOS = "El número de discos debe estar entre 2 y 60"
@@ -17,7 +17,7 @@ MENSAJE_DISCOS = "El número de discos debe estar entre 2 y 60"
 
 def abrir_config(e):
     e.tecla("F9")
-    e.esperar_ventana(TITULO_CONFIG, 5)
+    e.esperar_ventana(TITULO_CONFIG)
     dialogos = [d for d in e.hijos(e.aplicacion()) if e.nombre(d) == TITULO_CONFIG and e.visible(d)]
     comprobar(dialogos, f"el diálogo no está en AT-SPI; ventanas: {e.ventanas()}")
     dialogo = dialogos[0]
@@ -40,7 +40,7 @@ def main():
 
     t0 = time.monotonic()
     with Escritorio(opciones.programa) as e:
-        e.esperar_ventana(TITULO_JUEGO, 15)
+        e.esperar_ventana(TITULO_JUEGO)
         esperar_estado(e, lambda p: len(p) == 4 and p[0] == "5 discos, mín. en 31 Movimientos",
                        "la partida inicial de 5 discos está en la barra de estado")
 
@@ -60,18 +60,18 @@ def main():
         e.tecla("Tab")
         e.escribir("1000")
         e.tecla("Return")
-        esperar(lambda: cerrado(e), 5, 0.05, "Intro en el campo de velocidad acepta y cierra el diálogo")
+        esperar(lambda: cerrado(e), PLAZO, 0.05, "Intro en el campo de velocidad acepta y cierra el diálogo")
         nueva = esperar_estado(e, lambda p: p[:3] == ["3 discos, mín. en 7 Movimientos", "Llevas 0 movimientos", ""],
                                "la configuración aceptada empieza una partida de 3 discos")
         ver("barra de estado tras aceptar", nueva)
 
         e.tecla("F4")
-        aviso = esperar(e.mensaje, 5, 0.05, "F4 muestra el aviso de la solución automática")
+        aviso = esperar_caja(e, "F4 muestra el aviso de la solución automática")
         ver("aviso", aviso)
         comprobar(aviso[1] == AVISO[1], f"el aviso dice {aviso[1]!r}")
         inicio = time.monotonic()
         e.tecla("Return")
-        fin = esperar_estado(e, lambda p: p[1] == "Llevas 7 movimientos", "la solución hace sus 7 movimientos", 10)
+        fin = esperar_estado(e, lambda p: p[1] == "Llevas 7 movimientos", "la solución hace sus 7 movimientos")
         ver("barra de estado al terminar", fin)
         ver("solución terminada tras (s)", round(time.monotonic() - inicio, 2))
         comprobar(e.mensaje() is None, f"queda una caja abierta: {e.mensaje()}")
@@ -80,15 +80,17 @@ def main():
         abrir_config(e)
         e.escribir("1")
         e.tecla("Return")
-        caja = esperar(e.mensaje, 5, 0.05, "1 disco da el mensaje de los discos")
+        caja = esperar_caja(e, "1 disco da el mensaje de los discos")
         ver("mensaje", caja)
         comprobar(caja == (TITULO_APLICACION, MENSAJE_DISCOS), f"mensaje inesperado: {caja}")
         e.tecla("Return")
-        esperar(lambda: e.mensaje() is None, 5, 0.05, "el mensaje se cierra con Intro")
+        esperar(lambda: e.mensaje() is None, PLAZO, 0.05, "el mensaje se cierra con Intro")
         comprobar(not cerrado(e), "el diálogo se cerró tras un valor malo")
-        time.sleep(0.2)
+        # The focus is back on the dialog once the window manager has activated it,
+        # a moment after the box has gone.
+        e.esperar_activa(TITULO_CONFIG)
         e.tecla("Escape")
-        esperar(lambda: cerrado(e), 5, 0.05, "Esc cancela el diálogo tras el mensaje")
+        esperar(lambda: cerrado(e), PLAZO, 0.05, "Esc cancela el diálogo tras el mensaje")
         comprobar(e.textos_estado()[:2] == fin[:2], f"cancelar cambió la partida: {e.textos_estado()}")
 
         e.tecla("F10")

@@ -9,7 +9,7 @@ sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import (VELOCIDAD, capturar, clic_en, comprobar, discos_por_torre, ejecutar, esperar_estado,  # noqa: E402
                    movimientos, rect_tablero, reloj_parado, sin_caja, ver, VERDE)
-from entorno import TITULO_JUEGO, Escritorio, esperar  # noqa: E402
+from entorno import PLAZO, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
 
 DISCOS = 5
 PANEL0 = "5 discos, mín. en 31 Movimientos"
@@ -31,8 +31,8 @@ def main():
 
     t0 = time.monotonic()
     with Escritorio(opciones.programa) as e:
-        e.esperar_ventana(TITULO_JUEGO, 15)
-        esperar(e.maximizada, 5, 0.1, "la ventana del juego se abre maximizada")
+        e.esperar_ventana(TITULO_JUEGO)
+        esperar(e.maximizada, PLAZO, 0.1, "la ventana del juego se abre maximizada")
         esperar_estado(e, lambda p: len(p) == 4 and p[0] == PANEL0, "la partida inicial de 5 discos")
         tablero = rect_tablero(e)
         ver("tablero", tablero)
@@ -50,7 +50,7 @@ def main():
             if k == 0:
                 # El origen elegido se ve en verde antes de mover.
                 e.escribir("1")
-                esperar(lambda: capturar(e).colores(*tablero, paso=4)[VERDE] > 0, 5, 0.05,
+                esperar(lambda: capturar(e).colores(*tablero, paso=4)[VERDE] > 0, PLAZO, 0.05,
                         "el disco de arriba de la torre 1 se pone verde al elegirla")
                 e.escribir("3")
                 teclas_usadas |= {"1", "3"}

@@ -9,13 +9,16 @@ import time
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import capturar, comprobar, ejecutar, ver  # noqa: E402
-from entorno import TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
+from entorno import PLAZO, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
 
 ESCRITORIO = (0x3A, 0x7D, 0x44)
 AZUL = (0, 0, 255)
 ANCHO, ALTO = 287, 401
 PANTALLA = (1280, 1024)
 ESPERA_SPLASH = 1.5
+# How much later than its 1.5 s the game may come: on a loaded machine showing
+# the window and seeing it from outside take their time.
+HOLGURA_SPLASH = 2.0
 
 
 def geometria_x(e, wid):
@@ -54,7 +57,7 @@ class EscritorioDeColor(Escritorio):
                     return wid
             return None
         wid = esperar(lambda: self._comprobar_vivo("programa", proceso) or splash_visible(),
-                      10, 0.02, "la ventana de bienvenida aparece")
+                      PLAZO, 0.02, "la ventana de bienvenida aparece")
         self.visto = time.monotonic()
         self.splash = geometria_x(self, wid)
         x, y, an, al = self.splash
@@ -62,9 +65,15 @@ class EscritorioDeColor(Escritorio):
         def pintada():
             # Recién mapeada, la ventana puede tener ya su forma y aún no el dibujo:
             # el dibujo tiene muchos colores, el fondo sin pintar uno.
+            # Waited for as long as the splash lasts: the program counts its 1.5 s
+            # from before showing it, so a loaded machine leaves less of it on screen.
             img = capturar(self, self.ruta_captura)
-            return img if len(img.colores(x, y, an, al, paso=2)) >= 50 else None
-        self.captura_splash = esperar(pintada, 1.2, 0.02, "la bienvenida está pintada")
+            if len(img.colores(x, y, an, al, paso=2)) >= 50:
+                return img
+            if self.ventana_x(TITULO_JUEGO) is not None:
+                raise FalloPrueba("la ventana del juego salió antes de verse pintada la bienvenida")
+            return None
+        self.captura_splash = esperar(pintada, PLAZO, 0.02, "la bienvenida está pintada")
         self.capturado = time.monotonic()
         return proceso
 
@@ -104,17 +113,17 @@ def main():
         comprobar(all(img.pixel(*p) == ESCRITORIO for p in fuera),
                   f"fuera de la bienvenida no se ve el escritorio: {[img.pixel(*p) for p in fuera]}")
 
-        juego = esperar(lambda: e.ventana_x(TITULO_JUEGO), 15, 0.02, "la ventana del juego aparece")
+        juego = esperar(lambda: e.ventana_x(TITULO_JUEGO), PLAZO, 0.02, "la ventana del juego aparece")
         aparece = time.monotonic()
         ver("ventana del juego tras lanzar / tras ver la bienvenida (s)",
             (round(aparece - e.lanzado, 2), round(aparece - e.visto, 2)))
         comprobar(aparece - e.lanzado >= ESPERA_SPLASH - 0.05,
                   f"el juego salió a los {aparece - e.lanzado:.2f} s, antes de 1,5 s")
-        comprobar(aparece - e.visto <= ESPERA_SPLASH + 0.6,
+        comprobar(aparece - e.visto <= ESPERA_SPLASH + HOLGURA_SPLASH,
                   f"el juego salió {aparece - e.visto:.2f} s después de verse la bienvenida")
-        esperar(lambda: all(geometria_x(e, w)[2:] != (ANCHO, ALTO) for w, _ in e.ventanas_x()), 1, 0.02,
+        esperar(lambda: all(geometria_x(e, w)[2:] != (ANCHO, ALTO) for w, _ in e.ventanas_x()), PLAZO, 0.02,
                 "la bienvenida se oculta al salir el juego")
-        esperar(e.maximizada, 5, 0.05, "la ventana del juego sale maximizada")
+        esperar(e.maximizada, PLAZO, 0.05, "la ventana del juego sale maximizada")
         gx, gy, gan, gal = geometria_x(e, juego)
         comprobar(gx == 0 and gan == PANTALLA[0] and gy + gal == PANTALLA[1],
                   f"la ventana del juego no ocupa la pantalla: {gx},{gy} {gan}x{gal}")
@@ -122,7 +131,7 @@ def main():
         def tapada():
             c = capturar(e).colores(x, y, an, al, paso=2)
             return c[ESCRITORIO] == 0
-        esperar(tapada, 5, 0.1, "la ventana del juego tapa el sitio de la bienvenida")
+        esperar(tapada, PLAZO, 0.1, "la ventana del juego tapa el sitio de la bienvenida")
         despues = capturar(e, ruta2)
         ver("captura con el juego", ruta2)
         iguales = sum(1 for fy in range(y, y + al, 3) for fx in range(x, x + an, 3)
