@@ -5,6 +5,8 @@
 #include "textos.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 void Juego::FormCreate() {
     Retardo = RetardoInicial;
@@ -15,6 +17,13 @@ void Juego::FormCreate() {
 }
 
 void Juego::NuevoJuego(int n) {
+    // Outside these bounds the towers' slots would overflow: a caller's
+    // fault, stopped in every build rather than writing past Discos.
+    if (n < MinDiscos || n > MaxDiscos) {
+        std::fprintf(stderr, "NuevoJuego(%d): el número de discos debe estar entre %d y %d\n", n,
+                     MinDiscos, MaxDiscos);
+        std::abort();
+    }
     NumDiscos = n;
     if (TableroCreado) {
         pantalla_.destruirTablero();
@@ -207,6 +216,35 @@ void Juego::Nuevojuego1Click() {
     NuevoJuego(NumDiscos);
 }
 
+Configuracion Juego::AceptarConfiguracion(std::string_view discos, std::string_view velocidad) {
+    Configuracion r;
+    std::int32_t a = 0;
+    std::int32_t v = 0;
+    if (!StrToInt(discos, a) || !StrToInt(velocidad, v)) {
+        r.mensajes.emplace_back(TextoNumerosIncorrectos);
+        return r;
+    }
+    bool ok = true;
+    if (a < MinDiscos || a > MaxDiscos) {
+        ok = false;
+        r.mensajes.push_back(TextoRangoDiscos());
+    }
+    if (v < 0 || v > VelocidadMaxima) {
+        ok = false;
+        r.mensajes.push_back(TextoRangoVelocidad());
+    } else {
+        // Stored even when the disc count is refused; a later cancel keeps it.
+        Retardo = RetardoDeVelocidad(v);
+        r.retardo = Retardo;
+    }
+    if (ok) {
+        NumDiscos = a;
+        r.discos = a;
+        Nuevojuego1Click();
+    }
+    return r;
+}
+
 void Juego::ModoCompeticion1Click() {
     Competicion = true;
     Puntuacion = 0;
@@ -257,10 +295,7 @@ void Juego::PasoCompeticion(double v) {
     const std::int64_t m = MinimoMovimientos(NumDiscos);
     const double bruto = 100.0 * v - 10.0 * static_cast<double>(Movimientos - m);
     Puntuacion += static_cast<std::int64_t>(std::trunc(bruto));
-    pantalla_.mostrarMensaje("Completado en: " + textoPanel2_ + "\n" + " y " +
-                             IntToStr(Movimientos) + " movimientos." + "\n" + "\n" +
-                             "Tu puntuación hasta el" + "\n" + "momento es de: " +
-                             IntToStr(Puntuacion));
+    pantalla_.mostrarMensaje(TextoNivelCompletado(textoPanel2_, Movimientos, Puntuacion));
     if (NumDiscos >= 6) {
         Competicion = false;
     } else {

@@ -6,14 +6,34 @@
 #include "pantalla.h"
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 constexpr int MinDiscos = 2;
 constexpr int MaxDiscos = 60;
+// The minimum number of moves, 2^n - 1, is counted in 64 bits.
+static_assert(MaxDiscos <= std::numeric_limits<std::int64_t>::digits,
+              "2^MaxDiscos - 1 must fit a 64-bit signed integer");
 // Every start of the program begins with five discs and this pause between
 // the moves of the automatic solution, in milliseconds.
 constexpr int DiscosIniciales = 5;
 constexpr int RetardoInicial = 200;
+
+// The configuration shows a speed from 0 (slowest) to VelocidadMaxima; the
+// game keeps the pause between automatic moves, truncated to whole ms.
+constexpr int VelocidadMaxima = 1000;
+constexpr int RetardoDeVelocidad(int velocidad) { return (VelocidadMaxima - velocidad) / 2; }
+constexpr int VelocidadDeRetardo(int retardo) { return VelocidadMaxima - 2 * retardo; }
+
+// What an accepted or refused configuration did.
+struct Configuracion {
+    std::vector<std::string> mensajes;   // to show one after the other, in this order
+    std::optional<std::int32_t> retardo; // the pause stored, if the speed was valid
+    std::optional<std::int32_t> discos;  // the disc count stored, if both were: a new game began
+};
 
 struct Torre {
     Figura* Palo = nullptr;
@@ -61,6 +81,10 @@ public:
 
     void Nuevojuego1Click();
     void ModoCompeticion1Click();
+    // The configuration dialog's acceptance of the two texts as typed: both
+    // must be numbers; a valid speed is stored at once, and only when the
+    // disc count is valid too does it start a new game with that count.
+    Configuracion AceptarConfiguracion(std::string_view discos, std::string_view velocidad);
     void Auto1Click();
 
     // The program is ending: a running solution stops at once and no new

@@ -1,6 +1,8 @@
 // Status texts and number formats of the game.
 #include "textos.h"
 
+#include "juego.h"
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -291,6 +293,22 @@ std::string IntToStr(std::int64_t valor) {
 
 std::int64_t MinimoMovimientos(int n) {
     return static_cast<std::int64_t>((1ULL << n) - 1);
+}
+
+std::string TextoNivelCompletado(std::string_view tiempo, std::int64_t movimientos,
+                                 std::int64_t puntuacion) {
+    return "Completado en: " + std::string(tiempo) + "\n" + " y " + IntToStr(movimientos) +
+           " movimientos." + "\n" + "\n" + "Tu puntuación hasta el" + "\n" + "momento es de: " +
+           IntToStr(puntuacion);
+}
+
+std::string TextoRangoDiscos() {
+    return "El número de discos debe estar entre " + IntToStr(MinDiscos) + " y " +
+           IntToStr(MaxDiscos);
+}
+
+std::string TextoRangoVelocidad() {
+    return "La velocidad debe estar entre 0 y " + IntToStr(VelocidadMaxima);
 }
 
 std::string TextoDiscos(int n) {

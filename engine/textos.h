@@ -1,5 +1,6 @@
-// Every text the engine writes: the four status panels, the number
-// formats they use and the conversion of typed numbers.
+// Every text the engine writes: the four status panels, the number formats
+// they use, the conversion of typed numbers, and the messages and notice it
+// has shown to the player.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,20 @@ std::string IntToStr(std::int64_t valor);
 
 // 2^n - 1 as a 64-bit integer, n = 0..63.
 std::int64_t MinimoMovimientos(int n);
+
+// The notice before the automatic solution: its text and its caption.
+inline constexpr char TextoAvisoAuto[] = "Pulsa ESC para cancelar";
+inline constexpr char TituloAvisoAuto[] = "Aviso:";
+
+// A competition level won: its time as shown in panel 2, its moves and the
+// score so far.
+std::string TextoNivelCompletado(std::string_view tiempo, std::int64_t movimientos,
+                                 std::int64_t puntuacion);
+
+// The configuration's refusals.
+inline constexpr char TextoNumerosIncorrectos[] = "Introduzca el números correctos";
+std::string TextoRangoDiscos();    // "El número de discos debe estar entre 2 y 60"
+std::string TextoRangoVelocidad(); // "La velocidad debe estar entre 0 y 1000"
 
 std::string TextoDiscos(int n);                       // panel 0
 std::string TextoMovimientos(std::int64_t movimientos); // panel 1

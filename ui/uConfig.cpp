@@ -18,8 +18,6 @@ TfConfig* fConfig = nullptr;
 
 namespace {
 
-constexpr int VelocidadMaxima = 1000;
-
 QString aQString(const std::string& s) { return QString::fromStdString(s); }
 
 // The character a key types as far as the dialog cares: Enter and Esc have
@@ -105,7 +103,7 @@ int TfConfig::ShowModal() {
 // The spinners' ranges are already set, with the fields.
 void TfConfig::FormCreate() {
     udNumDiscos->setPosicion(juego_.NumDiscos);
-    udVelocidad->setPosicion(VelocidadMaxima - 2 * juego_.Retardo);
+    udVelocidad->setPosicion(VelocidadDeRetardo(juego_.Retardo));
 }
 
 void TfConfig::FormShow() {
@@ -125,30 +123,13 @@ void TfConfig::FormKeyPress(QChar Key) {
 }
 
 void TfConfig::bAceptarClick() {
-    bool ok = true;
-    std::int32_t a = 0;
-    std::int32_t v = 0;
-    if (!StrToInt(leNumDiscos->text().toStdString(), a) ||
-        !StrToInt(leVelocidad->text().toStdString(), v)) {
-        ShowMessage(QStringLiteral("Introduzca el números correctos"));
-        return;
+    const Configuracion hecho = juego_.AceptarConfiguracion(leNumDiscos->text().toStdString(),
+                                                            leVelocidad->text().toStdString());
+    for (const std::string& mensaje : hecho.mensajes) {
+        ShowMessage(aQString(mensaje));
     }
-    if (a < MinDiscos || a > MaxDiscos) {
-        ok = false;
-        ShowMessage(QStringLiteral("El número de discos debe estar entre 2 y ") +
-                    aQString(IntToStr(MaxDiscos)));
-    }
-    if (v < 0 || v > VelocidadMaxima) {
-        ok = false;
-        ShowMessage(QStringLiteral("La velocidad debe estar entre 0 y 1000"));
-    } else {
-        // Stored even when the disc count is refused, and a later cancel
-        // keeps it.
-        juego_.Retardo = (VelocidadMaxima - v) / 2;
-    }
-    if (ok) {
-        juego_.NumDiscos = a;
-        juego_.Nuevojuego1Click();
+    // Refused, it stays open for correction with the texts as typed.
+    if (hecho.discos) {
         accept();
     }
 }

@@ -9,8 +9,9 @@ class Juego;
 class QPushButton;
 class UpDown;
 
-// Holds no values of its own: it reads and writes NumDiscos and Retardo of
-// the game, and an accepted change starts a new game.
+// Holds no values and no rules of its own: it shows NumDiscos and Retardo of
+// the game, hands what was typed to the game, which checks and stores it, and
+// shows the messages the game returns.
 class TfConfig : public QDialog {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 
 #include "arranque.h"
 #include "geometria.h"
+#include "textos.h"
 #include "uAcercaDe.h"
 #include "uConfig.h"
 
@@ -374,7 +375,7 @@ void TfPrincipal::mostrarMensaje(std::string_view texto) {
 }
 
 void TfPrincipal::avisoAuto() {
-    MensajeInformacion(QStringLiteral("Pulsa ESC para cancelar"), QStringLiteral("Aviso:"));
+    MensajeInformacion(QString::fromUtf8(TextoAvisoAuto), QString::fromUtf8(TituloAvisoAuto));
 }
 
 void TfPrincipal::conectarBotones(bool conectados) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -369,6 +372,78 @@ TEST_F(JuegoTest, NuevoJuegoDelMenuTerminaLaCompeticion) {
     j.Nuevojuego1Click();
     EXPECT_FALSE(j.Competicion);
     EXPECT_EQ(j.NumDiscos, 4);
+}
+
+// The configuration dialog's acceptance, from a competition game so that a
+// new game shows (competition off, a fresh board with the count typed).
+struct CasoConfiguracion {
+    const char* discos;
+    const char* velocidad;
+    std::vector<std::string> mensajes;
+    std::optional<int> retardo; // what Retardo holds afterwards, if it changed
+    std::optional<int> discosNuevos;
+};
+
+const std::string NoSonNumeros = "Introduzca el números correctos";
+const std::string MalDiscos = "El número de discos debe estar entre 2 y 60";
+const std::string MalVelocidad = "La velocidad debe estar entre 0 y 1000";
+
+class Configurar : public JuegoTest, public ::testing::WithParamInterface<CasoConfiguracion> {};
+
+TEST_P(Configurar, MensajesEnOrdenYLoGuardado) {
+    const CasoConfiguracion& c = GetParam();
+    j.ModoCompeticion1Click();
+    Mover(1, 2);
+    const std::uint64_t partida = j.Partida();
+    p.limpiar();
+
+    const Configuracion hecho = j.AceptarConfiguracion(c.discos, c.velocidad);
+
+    EXPECT_EQ(hecho.mensajes, c.mensajes);
+    EXPECT_TRUE(p.mensajes.empty()); // the dialog shows them, not the engine
+    EXPECT_EQ(hecho.retardo, c.retardo);
+    EXPECT_EQ(j.Retardo, c.retardo.value_or(200));
+    EXPECT_EQ(hecho.discos, c.discosNuevos);
+    if (c.discosNuevos) {
+        EXPECT_EQ(j.NumDiscos, *c.discosNuevos);
+        EXPECT_EQ(j.Partida(), partida + 1);
+        EXPECT_EQ(j.Torres[1].Cuenta, *c.discosNuevos);
+        EXPECT_EQ(j.Movimientos, 0);
+        EXPECT_FALSE(j.Competicion);
+    } else {
+        EXPECT_TRUE(p.llamadas.empty());
+        EXPECT_EQ(j.NumDiscos, 2);
+        EXPECT_EQ(j.Movimientos, 1);
+        EXPECT_TRUE(j.Competicion);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Configurar,
+    ::testing::Values(
+        // Accepted: the pause is (1000 - v) div 2.
+        CasoConfiguracion{"3", "1000", {}, 0, 3}, CasoConfiguracion{"2", "600", {}, 200, 2},
+        CasoConfiguracion{"60", "0", {}, 500, 60}, CasoConfiguracion{"$A", "999", {}, 0, 10},
+        CasoConfiguracion{" 7", "601", {}, 199, 7},
+        // A refused disc count still stores a valid speed at once.
+        CasoConfiguracion{"1", "600", {MalDiscos}, 200, {}},
+        CasoConfiguracion{"61", "999", {MalDiscos}, 0, {}},
+        CasoConfiguracion{"5", "1001", {MalVelocidad}, {}, {}},
+        CasoConfiguracion{"5", "-1", {MalVelocidad}, {}, {}},
+        // Both wrong: two messages, the disc count's first.
+        CasoConfiguracion{"0", "-1", {MalDiscos, MalVelocidad}, {}, {}},
+        // Not numbers: one message and nothing else, whatever the other says.
+        CasoConfiguracion{"5", "abc", {NoSonNumeros}, {}, {}},
+        CasoConfiguracion{"abc", "1001", {NoSonNumeros}, {}, {}},
+        CasoConfiguracion{"7 ", "600", {NoSonNumeros}, {}, {}},
+        CasoConfiguracion{"", "600", {NoSonNumeros}, {}, {}},
+        CasoConfiguracion{"5", "", {NoSonNumeros}, {}, {}}));
+
+// The towers hold MaxDiscos slots: no game of another size may begin.
+TEST_F(JuegoTest, NuevoJuegoFueraDeLimitesSeDetiene) {
+    for (const int n : {MinDiscos - 1, MaxDiscos + 1}) {
+        EXPECT_DEATH(j.NuevoJuego(n), "NuevoJuego") << n;
+    }
 }
 
 } // namespace
