@@ -45,12 +45,16 @@ done
 con_clave "$src/splash.svg" 291 405 "$out/splash.png"
 con_clave "$src/splash.svg" 582 810 "$out/splash@2x.png"
 
-# Fotogramas del Acerca de: JPEG de línea base (no progresivo), en color, sin metadatos.
+# Fotogramas del Acerca de: JPEG de línea base (no progresivo), en color, sin metadatos; el
+# @2x, del mismo dibujo al doble, para pantallas de densidad doble.
 for n in 1 2; do
-    rsvg-convert -w 300 -h 240 "$src/acerca$n.svg" -o "$tmp/acerca.png"
-    convert "$tmp/acerca.png" -background white -alpha remove -alpha off -strip \
-        -type TrueColor -interlace none -sampling-factor 2x2,1x1,1x1 -quality 92 \
-        "JPEG:$out/acerca$n.jpg"
+    for lado in "300 240 " "600 480 @2x"; do
+        read -r w h sufijo <<<"$lado"
+        rsvg-convert -w "$w" -h "$h" "$src/acerca$n.svg" -o "$tmp/acerca.png"
+        convert "$tmp/acerca.png" -background white -alpha remove -alpha off -strip \
+            -type TrueColor -interlace none -sampling-factor 2x2,1x1,1x1 -quality 92 \
+            "JPEG:$out/acerca$n$sufijo.jpg"
+    done
 done
 
 # Iconos: a 16 píxeles hay un dibujo propio, el resto sale del de 32.

@@ -1,6 +1,7 @@
 // The About box: two alternating frames of the penguin, the credits and OK.
 #include "uAcercaDe.h"
 
+#include "plataforma/botonimagen.h"
 #include "plataforma/jpeg.h"
 
 #include <QFile>
@@ -47,13 +48,20 @@ QLabel* Imagen(QWidget* padre, const char* nombre) {
 } // namespace
 
 QPixmap CargarFotograma(const QString& ruta) {
-    QFile fichero(ruta);
-    if (!fichero.open(QIODevice::ReadOnly))
-        return {};
-    QImage imagen;
-    if (!DecodificarJpeg(fichero.readAll(), imagen))
-        return {};
-    return QPixmap::fromImage(imagen);
+    // The @2x frame first on a high-density screen, the plain one otherwise
+    // or when that fails.
+    const QString doble = RutaDoble(ruta);
+    for (const QString& fuente : {doble, ruta}) {
+        QFile fichero(fuente);
+        QImage imagen;
+        if (fuente.isEmpty() || !fichero.open(QIODevice::ReadOnly) ||
+            !DecodificarJpeg(fichero.readAll(), imagen))
+            continue;
+        QPixmap pixmap = QPixmap::fromImage(imagen);
+        pixmap.setDevicePixelRatio(fuente == doble ? 2.0 : 1.0);
+        return pixmap;
+    }
+    return {};
 }
 
 TAboutBox::TAboutBox(QWidget* padre)
@@ -94,7 +102,8 @@ TAboutBox::TAboutBox(QWidget* padre)
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(144, 200, 33, 33);
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/imagenes/icono32.png")));
+    // The 32-pixel icon, or the 64-pixel one on a high-density screen.
+    ProgramIcon->setPixmap(IconoPrograma().pixmap(QSize(32, 32), devicePixelRatioF()));
 
     lDesign = Etiqueta(this, "lDesign", QStringLiteral("Diseño por ") + Equipo,
                        QRect(304, 144, 113, 13), false);
@@ -119,9 +128,9 @@ void TAboutBox::PonerFotogramas(const QString& ruta1, const QString& ruta2) {
     i1->setPixmap(primero);
     i2->setPixmap(segundo);
     if (!primero.isNull())
-        i1->resize(primero.size());
+        i1->resize(primero.deviceIndependentSize().toSize());
     if (!segundo.isNull())
-        i2->resize(segundo.size());
+        i2->resize(segundo.deviceIndependentSize().toSize());
 }
 
 int TAboutBox::ShowModal() {

@@ -152,8 +152,9 @@ class TestRecursos : public QObject {
 private slots:
     // Lo que hay en :/imagenes es justo lo que la interfaz abre, ni más ni menos.
     void listaCompleta() {
-        QSet<QString> esperadas = {"splash.png", "splash@2x.png", "acerca1.jpg", "acerca2.jpg",
-                                   "icono32.png", "hanoi.ico"};
+        QSet<QString> esperadas = {"splash.png",     "splash@2x.png", "acerca1.jpg",
+                                   "acerca1@2x.jpg", "acerca2.jpg",   "acerca2@2x.jpg",
+                                   "icono32.png",    "hanoi.ico"};
         for (const QString& b : botones)
             esperadas << b + ".png" << b + "@2x.png";
         for (int n : ladosIcono)
@@ -259,25 +260,51 @@ private slots:
     // Los fotogramas del Acerca de se leen con libjpeg directamente, como en la caja.
     void fotogramasAcerca_data() {
         QTest::addColumn<QString>("nombre");
-        QTest::newRow("acerca1") << "acerca1.jpg";
-        QTest::newRow("acerca2") << "acerca2.jpg";
+        QTest::addColumn<int>("escala");
+        QTest::newRow("acerca1") << "acerca1.jpg" << 1;
+        QTest::newRow("acerca2") << "acerca2.jpg" << 1;
+        QTest::newRow("acerca1@2x") << "acerca1@2x.jpg" << 2;
+        QTest::newRow("acerca2@2x") << "acerca2@2x.jpg" << 2;
     }
 
     void fotogramasAcerca() {
         QFETCH(QString, nombre);
+        QFETCH(int, escala);
         const QByteArray datos = leer(":/imagenes/" + nombre);
         QVERIFY(!datos.isEmpty());
         const Jpeg j = decodificar(datos);
         QVERIFY2(j.error.isEmpty(), qPrintable(j.error));
-        QCOMPARE(j.ancho, 300);
-        QCOMPARE(j.alto, 240);
+        QCOMPARE(j.ancho, 300 * escala);
+        QCOMPARE(j.alto, 240 * escala);
         QCOMPARE(j.componentes, 3);
         QCOMPARE(j.espacio, JCS_YCbCr);
         QVERIFY(!j.progresivo);
-        QCOMPARE(j.filasLeidas, 240);
+        QCOMPARE(j.filasLeidas, 240 * escala);
         // Sin marco de inicio de imagen progresivo (SOF2) en el fichero.
         QVERIFY(datos.contains("\xff\xc0"));
         QVERIFY(!datos.contains("\xff\xc2"));
+    }
+
+    // Each @2x frame is its 1x frame drawn twice as fine: each 2 x 2 block
+    // averages to the 1x pixel, give or take the JPEG's own losses.
+    void fotogramasDoblesDelMismoDibujo() {
+        for (const char* n : {"acerca1", "acerca2"}) {
+            const Jpeg a = decodificar(leer(QStringLiteral(":/imagenes/%1.jpg").arg(n)));
+            const Jpeg b = decodificar(leer(QStringLiteral(":/imagenes/%1@2x.jpg").arg(n)));
+            QVERIFY(a.error.isEmpty() && b.error.isEmpty());
+            double diferencia = 0;
+            for (int y = 0; y < a.alto; ++y)
+                for (int x = 0; x < a.ancho; ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        int suma = 0;
+                        for (int dy = 0; dy < 2; ++dy)
+                            for (int dx = 0; dx < 2; ++dx)
+                                suma += b.pixeles[((2 * y + dy) * b.ancho + 2 * x + dx) * 3 + c];
+                        diferencia += std::abs(suma / 4.0 - a.pixeles[(y * a.ancho + x) * 3 + c]);
+                    }
+            diferencia /= a.ancho * a.alto * 3.0;
+            QVERIFY2(diferencia < 8, qPrintable(QStringLiteral("%1: %2").arg(n).arg(diferencia)));
+        }
     }
 
     void fotogramasDistintos() {

@@ -113,19 +113,23 @@ void BotonImagen::mouseDoubleClickEvent(QMouseEvent* evento) {
     mousePressEvent(evento);
 }
 
+QString RutaDoble(const QString& ruta) {
+    if (!qGuiApp || qGuiApp->devicePixelRatio() <= 1.0)
+        return {};
+    const QFileInfo info(ruta);
+    QString doble = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x");
+    if (!info.suffix().isEmpty())
+        doble += QLatin1Char('.') + info.suffix();
+    return QFileInfo::exists(doble) ? doble : QString();
+}
+
 QPixmap CargarImagen(const QString& ruta) {
-    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
-        const QFileInfo info(ruta);
-        QString doble =
-            info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x");
-        if (!info.suffix().isEmpty())
-            doble += QLatin1Char('.') + info.suffix();
-        if (QFileInfo::exists(doble)) {
-            QPixmap pixmap(doble);
-            if (!pixmap.isNull()) {
-                pixmap.setDevicePixelRatio(2.0);
-                return pixmap;
-            }
+    const QString doble = RutaDoble(ruta);
+    if (!doble.isEmpty()) {
+        QPixmap pixmap(doble);
+        if (!pixmap.isNull()) {
+            pixmap.setDevicePixelRatio(2.0);
+            return pixmap;
         }
     }
     return QPixmap(ruta);

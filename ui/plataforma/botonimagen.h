@@ -40,6 +40,10 @@ class BotonImagen : public QAbstractButton {
     Qt::MouseButtons pulsados_; // as this button has seen them
 };
 
+// On a high-density screen, the "@2x" twin of a picture when there is one;
+// otherwise an empty text.
+QString RutaDoble(const QString& ruta);
+
 // A picture from the resources; on a high-density screen its "@2x" twin,
 // when there is one, drawn at the same logical size.
 QPixmap CargarImagen(const QString& ruta);
