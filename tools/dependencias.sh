@@ -1,17 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run, test and
-# re-render its pictures. Asks apt only for what is missing.
+# Installs the Debian or Ubuntu packages the project needs. Asks apt only
+# for what is missing.
+#
+#   bash tools/dependencias.sh            to build, play, test and re-render
+#                                         the pictures (what jugar.sh and
+#                                         probar.sh use)
+#   bash tools/dependencias.sh paquete    the same, and the tools that build
+#                                         and check the .deb (paquete.sh)
+#
+# The names are meant to be the same on Debian and Ubuntu; the README
+# says which releases they were checked against, and how.
 set -euo pipefail
 
-paquetes=(
+# The game alone: compiler, CMake, Qt 6 Widgets and libjpeg. Qt's CMake files
+# for its EGL platform plugins want the EglFS integration files that
+# libqt6opengl6-dev holds; qt6-qpa-plugins and qt6-wayland bring platforms.
+juego=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libx11-dev
-  libjpeg62-turbo-dev libgtest-dev googletest
-  xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils
-  qt6-wayland weston
-  dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi
-  librsvg2-bin fonts-dejavu-core
+  qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev qt6-wayland
+  libjpeg-dev fonts-dejavu-core
 )
+# The test suite: GoogleTest, the end-to-end desktop (X server, window
+# manager, xdotool, screenshots, the accessibility bus, a Wayland
+# compositor), the checks of the desktop entry, metainfo and manual page,
+# and Xlib for the start-up watcher of the benchmarks.
+pruebas=(
+  libgtest-dev libx11-dev
+  xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils weston
+  dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi
+  appstream desktop-file-utils man-db
+)
+# Re-rendering the pictures of assets/ from their SVG sources.
+imagenes=(librsvg2-bin imagemagick)
+# Building and checking the Debian package.
+paquete=(debhelper devscripts fakeroot lintian appstream desktop-file-utils)
+
+paquetes=("${juego[@]}" "${pruebas[@]}" "${imagenes[@]}")
+for grupo in "$@"; do
+  case $grupo in
+    paquete) paquetes+=("${paquete[@]}") ;;
+    *) echo "uso: $0 [paquete]" >&2; exit 2 ;;
+  esac
+done
 
 faltan=()
 for p in "${paquetes[@]}"; do
