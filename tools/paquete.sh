@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the committed tree (HEAD, in a scratch
 # folder, so the checkout stays clean) with its tests, and checks it with
-# lintian. The .deb, the build log and lintian's report land in
+# lintian: the source package too, so that debian/ itself is checked. The
+# .deb, the source package, the build log and lintian's report land in
 # build-paquete/ (PAQUETE_DESTINO names another folder). Extra arguments go
 # to dpkg-buildpackage, e.g. -Pnocheck for a build without the tests.
 set -euo pipefail
@@ -21,13 +22,16 @@ git archive HEAD | tar -x -C "$obra/fuente"
 
 echo "Construyendo el paquete en $obra/fuente (registro en $destino/construccion.log)"
 mkdir -p "$destino"
-rm -f "$destino"/*.deb "$destino"/*.buildinfo "$destino"/*.changes
-if ! (cd "$obra/fuente" && dpkg-buildpackage -us -uc -b "$@") >"$destino/construccion.log" 2>&1; then
+rm -f "$destino"/*.deb "$destino"/*.buildinfo "$destino"/*.changes "$destino"/*.dsc "$destino"/*.tar.*
+if ! (cd "$obra/fuente" && dpkg-buildpackage -us -uc "$@") >"$destino/construccion.log" 2>&1; then
   tail -60 "$destino/construccion.log"
   echo "dpkg-buildpackage ha fallado (registro entero en $destino/construccion.log)." >&2
   exit 1
 fi
-cp "$obra"/*.deb "$obra"/*.buildinfo "$obra"/*.changes "$destino"/
+shopt -s nullglob  # a binary-only build (-b) makes no .dsc
+hechos=("$obra"/*.deb "$obra"/*.buildinfo "$obra"/*.changes "$obra"/*.dsc "$obra"/*.tar.*)
+shopt -u nullglob
+cp "${hechos[@]}" "$destino"/
 
 # Informational and pedantic tags are shown too; errors and warnings fail.
 cambios=$(ls "$destino"/*.changes)
