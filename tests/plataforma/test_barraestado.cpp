@@ -81,10 +81,15 @@ class PruebaBarraEstado : public QObject {
         ContadorDisposicion contador;
         barra->installEventFilter(&contador);
         ventana->installEventFilter(&contador);
+        // Each text reaches its panel, as the refresh timer would bring it:
+        // a single event pass right after setTexto comes before that timer.
         for (const char* texto :
-             {"Tiempo: 1,23", "Tiempo: 123456,78 un texto mucho más largo que el panel", ""})
+             {"Tiempo: 1,23", "Tiempo: 123456,78 un texto mucho más largo que el panel", ""}) {
             barra->setTexto(2, texto);
-        QCoreApplication::processEvents();
+            barra->aplicarTextos();
+            QCOMPARE(barra->etiqueta(2)->text(), QString::fromUtf8(texto));
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(contador.pedidas, 0);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(barra->etiqueta(i)->geometry(), antes[i]);
