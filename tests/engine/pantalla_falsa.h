@@ -1,5 +1,5 @@
-// A display that records what the engine asks of it, with a clock the test
-// sets by hand.
+// A display that records what the engine asks of it, reads every move off
+// those calls, and has a clock the test sets by hand.
 #pragma once
 
 #include "juego.h"
@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Figura {
@@ -41,6 +42,10 @@ public:
     int tablerosDestruidos = 0;
     std::vector<std::unique_ptr<Figura>> figuras; // every shape ever made
     std::vector<Figura*> delTablero;                // shapes of the live board
+    // Every move made, as (source, destination), and how many moves had been
+    // made at each event pass.
+    std::vector<std::pair<int, int>> jugadas;
+    std::vector<std::size_t> eventosTras;
     std::function<void()> alProcesarEventos;
     std::function<void()> alAvisar;
     std::function<void(const std::string&)> alMostrarMensaje;
@@ -65,11 +70,15 @@ public:
         f->color = c;
         anotar("colorear " + nombre(f) + (c == Color::DiscoElegido ? " verde" : c == Color::Disco ? " granate" : " negro"));
     }
+    // ...then places it on its destination's peg.
     void situar(Figura* f, int left, int top) override {
         comprobarViva(f);
         f->left = left;
         f->top = top;
         anotar("situar " + nombre(f) + " " + std::to_string(left) + "," + std::to_string(top));
+        const int sexto = anchoTablero / 6;
+        const int destino = sexto > 0 ? ((left + f->ancho / 2) / sexto + 1) / 2 : 0;
+        jugadas.emplace_back(origen_, destino);
     }
     void dimensionar(Figura* f, int left, int top, int ancho, int alto) override {
         comprobarViva(f);
@@ -78,10 +87,18 @@ public:
         f->ancho = ancho;
         f->alto = alto;
     }
+    // A move hides the top disc of its source first...
     void ocultar(Figura* f) override {
         comprobarViva(f);
         f->visible = false;
         anotar("ocultar " + nombre(f));
+        origen_ = 0;
+        for (int t = 1; juego && t <= 3; ++t) {
+            const int c = juego->Torres[t].Cuenta;
+            if (c > 0 && juego->Discos[t][c].Forma == f) {
+                origen_ = t;
+            }
+        }
     }
     void mostrar(Figura* f) override {
         comprobarViva(f);
@@ -126,6 +143,7 @@ public:
         anotar(c ? "botones on" : "botones off");
     }
     void procesarEventos() override {
+        eventosTras.push_back(jugadas.size());
         ++eventos;
         anotar("eventos");
         if (alProcesarEventos) {
@@ -162,6 +180,8 @@ private:
             throw std::logic_error("shape used after its board was destroyed");
         }
     }
+    int origen_ = 0;
+
     void anotar(const std::string& s) {
         if (registrar) {
             llamadas.push_back(s);

@@ -1,74 +1,14 @@
 // The automatic solution and competition mode.
 #include "geometria.h"
-#include "pantalla_falsa.h"
+#include "juego_prueba.h"
 #include "textos.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Reads every move off the display calls: the source is the tower whose top
-// disc is being hidden, the destination the peg the disc is placed on.
-struct PantallaJugadas : PantallaFalsa {
-    std::vector<std::pair<int, int>> jugadas;
-    std::vector<std::size_t> eventosTras; // moves made when events were processed
-    int origen = 0;
-
-    void ocultar(Figura* f) override {
-        PantallaFalsa::ocultar(f);
-        origen = 0;
-        for (int t = 1; t <= 3; ++t) {
-            const int c = juego->Torres[t].Cuenta;
-            if (c > 0 && juego->Discos[t][c].Forma == f) {
-                origen = t;
-            }
-        }
-    }
-    void situar(Figura* f, int left, int top) override {
-        PantallaFalsa::situar(f, left, top);
-        const int centro = left + f->ancho / 2;
-        const int destino = (centro / (anchoTablero / 6) + 1) / 2;
-        jugadas.emplace_back(origen, destino);
-    }
-    void procesarEventos() override {
-        eventosTras.push_back(jugadas.size());
-        PantallaFalsa::procesarEventos();
-    }
-};
-
-class AutoTest : public ::testing::Test {
-protected:
-    PantallaJugadas p;
-    Juego j{p};
-
-    void SetUp() override {
-        p.juego = &j;
-        p.registrar = false;
-        j.FormCreate();
-    }
-    void Resolver(int n) {
-        j.NumDiscos = n;
-        j.Auto1Click();
-    }
-};
-
-// The optimal sequence by formula: move k (1-based) takes the disc from
-// (k & (k-1)) mod 3 to ((k | (k-1)) + 1) mod 3, pegs 0..2, with pegs 1 and
-// 2 swapped for an even number of discs.
-std::vector<std::pair<int, int>> Formula(int n) {
-    std::vector<std::pair<int, int>> r;
-    const long total = (1L << n) - 1;
-    for (long k = 1; k <= total; ++k) {
-        int a = static_cast<int>((k & (k - 1)) % 3);
-        int b = static_cast<int>(((k | (k - 1)) + 1) % 3);
-        if (n % 2 == 0) {
-            a = a == 0 ? 0 : 3 - a;
-            b = b == 0 ? 0 : 3 - b;
-        }
-        r.emplace_back(a + 1, b + 1);
-    }
-    return r;
-}
+// The same game, named for what these tests look at.
+using AutoTest = JuegoTest;
 
 TEST_F(AutoTest, DosDiscos) {
     Resolver(2);
@@ -100,12 +40,11 @@ TEST_F(AutoTest, DiezDiscosSiguenLaSolucionOptimaYEventosTrasCadaJugadaPar) {
 }
 
 TEST_F(AutoTest, OrdenDeLosPasos) {
-    p.registrar = true;
     p.ahora = 4242;
     bool botonesDuranteElAviso = false;
     p.alAvisar = [&] { botonesDuranteElAviso = p.botonesConectados; };
     j.NumDiscos = 2;
-    j.Movimientos = 9;
+    Mover(1, 2); // a game under way: the solution starts a fresh one
     p.limpiar();
     j.Auto1Click();
     const auto& l = p.llamadas;
@@ -123,7 +62,6 @@ TEST_F(AutoTest, OrdenDeLosPasos) {
 
 TEST_F(AutoTest, PausaCeroNoEsperaPeroSigueProcesandoEventos) {
     j.Retardo = 0;
-    p.registrar = true;
     Resolver(4);
     EXPECT_EQ(std::count(p.llamadas.begin(), p.llamadas.end(), "pausa 0"), 30);
     EXPECT_EQ(p.eventosTras, (std::vector<std::size_t>{2, 4, 6, 8, 10, 12, 14}));
@@ -214,37 +152,7 @@ struct CasoNivel {
     std::int64_t puntos;
 };
 
-class Niveles : public ::testing::Test, public ::testing::WithParamInterface<CasoNivel> {
-protected:
-    PantallaFalsa p;
-    Juego j{p};
-    void SetUp() override {
-        p.juego = &j;
-        p.registrar = false;
-        j.FormCreate();
-    }
-    // Plays the current level with the given number of moves, the last move
-    // made at `ms` after the first choice.
-    void Jugar(int movimientos, std::uint32_t ms) {
-        const int n = j.NumDiscos;
-        const auto optimo = Formula(n);
-        const int sobrantes = movimientos - static_cast<int>(optimo.size());
-        std::vector<std::pair<int, int>> plan;
-        for (int i = 0; i < sobrantes / 2; ++i) {
-            plan.emplace_back(1, 2);
-            plan.emplace_back(2, 1);
-        }
-        plan.insert(plan.end(), optimo.begin(), optimo.end());
-        p.ahora = 1000;
-        for (std::size_t k = 0; k < plan.size(); ++k) {
-            j.ClickBoton(plan[k].first);
-            if (k + 1 == plan.size()) {
-                p.ahora = 1000 + ms;
-            }
-            j.ClickBoton(plan[k].second);
-        }
-    }
-};
+class Niveles : public JuegoTest, public ::testing::WithParamInterface<CasoNivel> {};
 
 TEST_P(Niveles, PuntuacionDelNivel) {
     const CasoNivel& c = GetParam();
@@ -318,21 +226,16 @@ TEST_F(Niveles, NuevoJuegoTerminaElModoEnElNivelActual) {
 }
 
 TEST_F(Niveles, AutoResuelveElNivelLoPuntuaYSeDetieneEnElSiguiente) {
-    PantallaJugadas q;
-    Juego k{q};
-    q.juego = &k;
-    q.registrar = false;
-    k.FormCreate();
-    k.ModoCompeticion1Click();
-    k.Auto1Click();
-    EXPECT_EQ(q.jugadas.size(), 3u);
-    EXPECT_EQ(q.mensajes.size(), 1u);
-    EXPECT_TRUE(k.Competicion);
-    EXPECT_EQ(k.NumDiscos, 3);
-    EXPECT_EQ(k.Torres[1].Cuenta, 3);
-    EXPECT_EQ(k.Movimientos, 0);
-    EXPECT_FALSE(k.EnAuto);
-    EXPECT_TRUE(q.botonesConectados);
+    j.ModoCompeticion1Click();
+    j.Auto1Click();
+    EXPECT_EQ(p.jugadas.size(), 3u);
+    EXPECT_EQ(p.mensajes.size(), 1u);
+    EXPECT_TRUE(j.Competicion);
+    EXPECT_EQ(j.NumDiscos, 3);
+    EXPECT_EQ(j.Torres[1].Cuenta, 3);
+    EXPECT_EQ(j.Movimientos, 0);
+    EXPECT_FALSE(j.EnAuto);
+    EXPECT_TRUE(p.botonesConectados);
 }
 
 } // namespace

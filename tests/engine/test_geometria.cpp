@@ -1,16 +1,15 @@
 // Layout of pegs, discs and tower buttons for a given window size.
 #include "geometria.h"
-#include "pantalla_falsa.h"
+#include "juego_prueba.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(Geometria, TableroDe800Por400ConCincoDiscos) {
-    PantallaFalsa p;
-    Juego j{p};
-    p.juego = &j;
-    j.FormCreate();
+// A game on a board of 800 x 400 pixels unless a test resizes it.
+using Geometria = JuegoTest;
+
+TEST_F(Geometria, TableroDe800Por400ConCincoDiscos) {
     const int lefts[] = {0, 128, 394, 660};
     for (int t = 1; t <= 3; ++t) {
         const Figura* palo = j.Torres[t].Palo;
@@ -30,15 +29,9 @@ TEST(Geometria, TableroDe800Por400ConCincoDiscos) {
     EXPECT_EQ(d5->top, 72);
 }
 
-TEST(Geometria, TrasRedimensionarLosDiscosSiguenCentradosEnSuPalo) {
-    PantallaFalsa p;
-    Juego j{p};
-    p.juego = &j;
-    j.FormCreate();
-    j.ClickBoton(1);
-    j.ClickBoton(3);
-    j.ClickBoton(1);
-    j.ClickBoton(2);
+TEST_F(Geometria, TrasRedimensionarLosDiscosSiguenCentradosEnSuPalo) {
+    Mover(1, 3);
+    Mover(1, 2);
     p.anchoTablero = 1279;
     p.altoTablero = 777;
     j.ColocarPiezas();
@@ -51,21 +44,16 @@ TEST(Geometria, TrasRedimensionarLosDiscosSiguenCentradosEnSuPalo) {
         }
     }
     // A later move keeps using the sizes of the last layout.
-    j.ClickBoton(3);
-    j.ClickBoton(2);
+    Mover(3, 2);
     const Figura* d5 = j.Discos[2][2].Forma;
     EXPECT_EQ(d5->left, CentroTorre(1279, 2) - AnchoDisco(1279, 5, 5) / 2);
     EXPECT_EQ(d5->top, AltoDisco(777, 5) * 4 + 8);
 }
 
-TEST(Geometria, SesentaDiscosEnUnaVentanaDiminutaNoFalla) {
-    PantallaFalsa p;
-    Juego j{p};
-    p.juego = &j;
+TEST_F(Geometria, SesentaDiscosEnUnaVentanaDiminutaNoFalla) {
     p.anchoTablero = 40;
     p.altoTablero = 60;
-    j.FormCreate();
-    j.NuevoJuego(60);
+    Nuevo(60);
     for (int k = 1; k <= 60; ++k) {
         const Figura* d = j.Discos[1][k].Forma;
         EXPECT_GE(d->ancho, 0);
@@ -73,12 +61,11 @@ TEST(Geometria, SesentaDiscosEnUnaVentanaDiminutaNoFalla) {
     }
     EXPECT_EQ(j.Torres[1].Palo->ancho, 0);
     EXPECT_EQ(AnchoDisco(40, 60, 1), 13); // the width step is 0
-    j.ClickBoton(1);
-    j.ClickBoton(2);
+    Mover(1, 2);
     EXPECT_EQ(j.Torres[2].Cuenta, 1);
 }
 
-TEST(Geometria, LaRanuraUnoDescansaSobreElPieDelPalo) {
+TEST_F(Geometria, LaRanuraUnoDescansaSobreElPieDelPalo) {
     for (int h : {100, 384, 777, 1000}) {
         for (int n : {2, 5, 17, 60}) {
             const int alto = AltoDisco(h, n);
@@ -88,7 +75,7 @@ TEST(Geometria, LaRanuraUnoDescansaSobreElPieDelPalo) {
     }
 }
 
-TEST(Geometria, BotonesDeTorre) {
+TEST_F(Geometria, BotonesDeTorre) {
     struct {
         int panel, ancho, l1, l2, l3;
     } casos[] = {{679, 215, 8, 231, 454}, {1280, 416, 8, 432, 856}, {32, 0, 8, 16, 24}};

@@ -1,5 +1,5 @@
 // Rules of play: new game, selection, moves, clock and the status texts.
-#include "pantalla_falsa.h"
+#include "juego_prueba.h"
 #include "textos.h"
 
 #include <gtest/gtest.h>
@@ -10,36 +10,6 @@
 #include <vector>
 
 namespace {
-
-class JuegoTest : public ::testing::Test {
-protected:
-    PantallaFalsa p;
-    Juego j{p};
-
-    void SetUp() override {
-        p.juego = &j;
-        j.FormCreate();
-    }
-    void Nuevo(int n) { j.NuevoJuego(n); }
-    void Mover(int o, int d) {
-        j.ClickBoton(o);
-        j.ClickBoton(d);
-    }
-    std::vector<int> Numeros(int t) const {
-        std::vector<int> v;
-        for (int k = 1; k <= j.Torres[t].Cuenta; ++k) {
-            v.push_back(j.Discos[t][k].Numero);
-        }
-        return v;
-    }
-    int Verdes() const {
-        int n = 0;
-        for (Figura* f : p.delTablero) {
-            n += (!f->palo && f->color == Color::DiscoElegido) ? 1 : 0;
-        }
-        return n;
-    }
-};
 
 TEST_F(JuegoTest, ArranqueConCincoDiscosYPausa200) {
     EXPECT_EQ(j.Retardo, 200);
@@ -348,14 +318,14 @@ TEST_F(JuegoTest, LasTeclasDeCadaColumnaEligenSuTorre) {
     } casos[] = {{'1', 1}, {'4', 1}, {'7', 1}, {'2', 2}, {'5', 2}, {'8', 2}, {'3', 3},
                  {'6', 3}, {'9', 3}, {'0', 0}, {'a', 0}, {' ', 0}, {'\r', 0}, {27, 0}};
     for (const auto& c : casos) {
+        // One disc on every tower, so that each is a possible source.
         Nuevo(3);
-        j.Torres[2] = j.Torres[1]; // make every tower a possible source
-        std::copy(std::begin(j.Discos[1]), std::end(j.Discos[1]), std::begin(j.Discos[2]));
-        j.Torres[3] = j.Torres[1];
-        std::copy(std::begin(j.Discos[1]), std::end(j.Discos[1]), std::begin(j.Discos[3]));
+        Mover(1, 3);
+        Mover(1, 2);
+        ASSERT_EQ(Numeros(1).size() + Numeros(2).size() + Numeros(3).size(), 3u);
+        ASSERT_EQ(j.Origen, 0);
         j.FormKeyPress(c.tecla);
         EXPECT_EQ(j.Origen, c.torre) << "tecla " << int(c.tecla);
-        j.Origen = 0;
     }
 }
 
