@@ -1,4 +1,5 @@
 // Number formats of the status bar and the conversion of typed numbers.
+#include "semilla.h"
 #include "textos.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +74,7 @@ TEST(FormatoVelocidad, ElSeparadorEsElDelLlamador) {
 // Compares the fast path with a slow reference built on a very long exact
 // decimal expansion; prints its seed so a failure can be repeated.
 TEST(FormatoVelocidad, CoincideConUnaReferenciaLentaEnValoresAleatorios) {
-    const unsigned semilla = std::random_device{}();
-    std::printf("semilla %u\n", semilla);
+    const std::uint64_t semilla = SemillaDePrueba();
     std::mt19937_64 gen(semilla);
     std::uniform_real_distribution<double> exponente(-12, 12);
     std::uniform_int_distribution<int> entero(1, 2000000);

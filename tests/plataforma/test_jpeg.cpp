@@ -1,5 +1,6 @@
 // JPEG decoding through libjpeg: good pictures decode, damaged data fails quietly.
 #include "jpeg.h"
+#include "semilla.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -88,9 +89,8 @@ class PruebaJpeg : public QObject {
         anchoCero[sof + 8] = 0;
         QTest::newRow("zero width") << anchoCero;
 
-        const quint32 semilla = QRandomGenerator::global()->generate();
-        qInfo("garbage seed %u", semilla);
-        QRandomGenerator azar(semilla);
+        // Only the low 32 bits seed Qt's generator: the same either way.
+        QRandomGenerator azar(static_cast<quint32>(SemillaDePrueba()));
         QByteArray basura(4096, Qt::Uninitialized);
         for (char& c : basura)
             c = char(azar.bounded(256));

@@ -1,6 +1,7 @@
 // Seeded random play against the real game window, the board checked after every action.
 #include "arranque.h"
 #include "geometria.h"
+#include "semilla.h"
 #include "textos.h"
 #include "uAcercaDe.h"
 #include "uConfig.h"
@@ -891,12 +892,10 @@ int main(int argc, char** argv) {
     avisosDeQt = qInstallMessageHandler(FiltrarAvisos);
     QApplication app(argc, argv);
 
-    semilla = LeerEntorno("HANOI_SEMILLA", std::random_device{}() ^ (std::uint64_t(std::random_device{}()) << 32));
+    semilla = SemillaDePrueba();
     const long acciones = static_cast<long>(LeerEntorno("HANOI_ACCIONES", 10000));
     azar.seed(semilla);
-    std::printf("semilla %llu (HANOI_SEMILLA=%llu para repetir), %ld acciones\n",
-                static_cast<unsigned long long>(semilla), static_cast<unsigned long long>(semilla),
-                acciones);
+    std::printf("%ld acciones\n", acciones);
     std::fflush(stdout);
 
     solucionesEnCurso.reserve(8);

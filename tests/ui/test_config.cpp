@@ -1,5 +1,6 @@
 // The settings dialog as a player uses it: its layout, the checks of what is
 // typed, the keyboard, and a random test against a model of its rules.
+#include "semilla.h"
 #include "ventanas_prueba.h"
 
 #include "plataforma/editetiquetado.h"
@@ -492,10 +493,8 @@ private slots:
     // Random short texts in both fields against the model above. Set
     // HANOI_SEMILLA to replay a run.
     void azar() {
-        const QByteArray dada = qgetenv("HANOI_SEMILLA");
-        const quint32 semilla = dada.isEmpty() ? std::random_device{}() : dada.toUInt();
-        qInfo("semilla %u", semilla);
-        std::mt19937 gen(semilla);
+        const std::uint64_t semilla = SemillaDePrueba();
+        std::mt19937 gen(static_cast<std::mt19937::result_type>(semilla));
         auto tirar = [&](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
         static const QString letras = QStringLiteral("0123456789012345+- $xXaAfFgzñ٣");
         auto texto = [&](int largo, int desde, int hasta) {
