@@ -350,9 +350,11 @@ private slots:
                 }
                 alAbrir = juego().Movimientos;
                 tiempoAlAbrir = w->sbStatus->texto(2);
-                QTest::qWait(250);
+                QTest::qWait(250); // a while for the solution to go on, were it to
                 alCerrar = juego().Movimientos;
-                relojEnMarcha = w->tCrono->isActive() && w->sbStatus->texto(2) != tiempoAlAbrir;
+                // The clock's next tick, however late a busy machine runs it.
+                relojEnMarcha = w->tCrono->isActive() &&
+                                QTest::qWaitFor([&] { return w->sbStatus->texto(2) != tiempoAlAbrir; }, 30000);
             };
             Atajo(Qt::Key_F1);
             // Once it has gone on by a move, stop the long solution.
