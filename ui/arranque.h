@@ -11,12 +11,11 @@ inline constexpr char TituloPrincipal[] = "Las Daziva Za Zurov";
 
 enum class Splash { Con, Sin };
 
-// Sets up the application as the program runs it (its title and icon; closing
-// windows never ends it, only an explicit exit does), then creates the splash
-// (with Splash::Con),
-// the game window, the configuration dialog and the About box, in that order:
-// the splash timer runs while the others are made, and the dialog reads the
-// game window's settings. Tests and benchmarks leave the splash out, whose
+// Sets up the application as the program runs it (its title, names and icon;
+// closing windows never ends it, only an explicit exit does), then creates the
+// splash (with Splash::Con), the game window, the configuration dialog and the
+// About box, in that order: the splash timer runs while the others are made,
+// and the dialog reads the game window's settings. Tests and benchmarks leave the splash out, whose
 // timer would show the game window 1.5 s later. A game window of the
 // caller's own (one that watches its calls) is taken over instead of a new one.
 void crearVentanas(Splash splash, TfPrincipal* principal = nullptr);
