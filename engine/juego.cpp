@@ -59,6 +59,7 @@ void Juego::NuevoJuego(int n) {
     textoPanel2_.clear();
     pantalla_.escribirPanel(2, textoPanel2_);
     pantalla_.redimensionar();
+    Anunciar(TextoPartidaNueva(n));
 }
 
 void Juego::ClickBoton(int tag) {
@@ -70,6 +71,7 @@ void Juego::ClickBoton(int tag) {
         Origen = t;
         if (Torres[t].Cuenta <= 0) {
             Origen = 0;
+            Anunciar(TextoTorreVacia(t));
             return;
         }
         pantalla_.colorear(Discos[t][Torres[t].Cuenta].Forma, Color::DiscoElegido);
@@ -77,24 +79,34 @@ void Juego::ClickBoton(int tag) {
             Inicio = pantalla_.tick();
             pantalla_.cronometro(true);
         }
+        pantalla_.anunciar(TextoOrigenElegido(t, Tamano(Discos[t][Torres[t].Cuenta].Numero)) + " " +
+                           DescripcionTablero(t));
         return;
     }
     Destino = t;
     const int o = Origen;
+    // A move speaks for itself; a refusal is said once the selection is clear.
+    std::string rechazo;
     if (Torres[o].Cuenta > 0) {
         pantalla_.colorear(Discos[o][Torres[o].Cuenta].Forma, Color::Disco);
         if (Destino == o) {
             pantalla_.pitido();
+            rechazo = TextoMismaTorre();
         } else if (Torres[Destino].Cuenta == 0 ||
                    Discos[o][Torres[o].Cuenta].Numero >
                        Discos[Destino][Torres[Destino].Cuenta].Numero) {
             MoverDisco(o, Destino);
         } else {
             pantalla_.pitido();
+            rechazo = TextoNoCabe(Tamano(Discos[o][Torres[o].Cuenta].Numero),
+                                  Tamano(Discos[Destino][Torres[Destino].Cuenta].Numero));
         }
     }
     Origen = 0;
     Destino = 0;
+    if (!rechazo.empty()) {
+        Anunciar(rechazo);
+    }
 }
 
 void Juego::MoverDisco(int o, int d) {
@@ -139,7 +151,8 @@ void Juego::MoverDisco(int o, int d) {
         EscribirPanelVelocidad(v);
     }
 
-    if (Torres[3].Cuenta == NumDiscos) {
+    const bool ganada = Torres[3].Cuenta == NumDiscos;
+    if (ganada) {
         pantalla_.cronometro(false);
         EscribirPanelMovimientos();
         EscribirPanelTiempo(pantalla_.tick() - Inicio);
@@ -147,9 +160,11 @@ void Juego::MoverDisco(int o, int d) {
         if (fin != 0) {
             EscribirPanelVelocidad(static_cast<double>(Movimientos) / (fin / 1000.0));
         }
-        if (Competicion) {
-            PasoCompeticion(v);
-        }
+    }
+    // Said before a competition level's score box and its next board.
+    AnunciarMovimiento(numero, o, d, e, ganada);
+    if (ganada && Competicion) {
+        PasoCompeticion(v);
     }
 }
 
@@ -265,9 +280,15 @@ void Juego::Auto1Click() {
     pantalla_.conectarBotones(false);
     EnAuto = true;
     CancelarAuto = false;
+    anuncioAuto_ = 0;
     Hanoi(NumDiscos, 1, 2, 3, partida);
     EnAuto = false;
     pantalla_.conectarBotones(true);
+    // A won solution has said so with its last move; a replaced board has
+    // said its own new game.
+    if (CancelarAuto && SolucionVigente(partida) && Torres[3].Cuenta != NumDiscos) {
+        Anunciar(TextoAutoCancelada(Movimientos));
+    }
 }
 
 void Juego::Hanoi(int n, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint64_t partida) {
@@ -302,6 +323,36 @@ void Juego::PasoCompeticion(double v) {
         ++NumDiscos;
         NuevoJuego(NumDiscos);
     }
+}
+
+std::string Juego::DescripcionTablero(int origen) const {
+    int cuenta[4] = {};
+    int arriba[4] = {};
+    for (int t = 1; t <= 3; ++t) {
+        cuenta[t] = Torres[t].Cuenta;
+        arriba[t] = cuenta[t] > 0 ? Tamano(Discos[t][cuenta[t]].Numero) : 0;
+    }
+    return TextoTablero(cuenta, arriba, origen);
+}
+
+void Juego::Anunciar(const std::string& suceso) {
+    pantalla_.anunciar(suceso + " " + DescripcionTablero(0));
+}
+
+void Juego::AnunciarMovimiento(int numero, int o, int d, std::uint32_t e, bool ganada) {
+    if (EnAuto && !ganada) {
+        if (e - anuncioAuto_ < 500) {
+            return;
+        }
+        anuncioAuto_ = e;
+        pantalla_.anunciar(TextoProgresoAuto(Movimientos, MinimoMovimientos(NumDiscos)));
+        return;
+    }
+    std::string suceso = TextoMovimiento(Tamano(numero), o, d);
+    if (ganada) {
+        suceso += " " + TextoCompletado(Movimientos);
+    }
+    Anunciar(suceso);
 }
 
 void Juego::EscribirPanelMovimientos() {

@@ -96,6 +96,10 @@ public:
     std::uint64_t Partida() const { return partida_; }
     // What status panel 2 shows now.
     const std::string& TextoPanel2() const { return textoPanel2_; }
+    // What a screen reader says of the board now, with `origen` as the
+    // chosen source.
+    std::string DescripcionTablero(int origen) const;
+
     // Size the last layout gave to disc number k and to every disc.
     int AnchoDisco(int k) const { return anchoDisco_[k]; }
     int AltoDisco() const { return altoDisco_; }
@@ -109,11 +113,19 @@ private:
     void EscribirPanelMovimientos();
     void EscribirPanelTiempo(std::uint32_t e);
     void EscribirPanelVelocidad(double v);
+    // The board after `suceso`, for a screen reader; no source is chosen.
+    void Anunciar(const std::string& suceso);
+    void AnunciarMovimiento(int numero, int o, int d, std::uint32_t e, bool ganada);
+    // Disc number k as the player counts it: 1 is the smallest.
+    int Tamano(int numero) const { return NumDiscos - numero + 1; }
 
     Pantalla& pantalla_;
     bool terminando_ = false;
     std::uint64_t partida_ = 0;
     std::string textoPanel2_;
+    // Elapsed time of the last progress line of the automatic solution: a
+    // screen reader gets a few lines a second, not one per move.
+    std::uint32_t anuncioAuto_ = 0;
     int anchoDisco_[MaxDiscos + 1] = {};
     int altoDisco_ = 0;
 };

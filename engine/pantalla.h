@@ -77,4 +77,7 @@ public:
     virtual void procesarEventos() = 0;
     // Millisecond counter; 32 bits, wraps.
     virtual std::uint32_t tick() = 0;
+    // What a screen reader should say now: what just happened on the board
+    // and what every tower holds. Displays that nobody listens to ignore it.
+    virtual void anunciar(std::string_view texto) { (void)texto; }
 };

@@ -354,3 +354,62 @@ std::string TextoVelocidad(double v, std::string_view sep) {
     char buf[64];
     return std::string(buf, EscribirVelocidad(buf, v, sep));
 }
+
+namespace {
+
+std::string NombreTorre(int t) { return "Torre " + IntToStr(t); }
+
+std::string CuentaDiscos(std::int64_t n) { return IntToStr(n) + (n == 1 ? " disco" : " discos"); }
+
+} // namespace
+
+std::string TextoTablero(const int cuenta[4], const int arriba[4], int origen) {
+    std::string texto;
+    for (int t = 1; t <= 3; ++t) {
+        if (t > 1) {
+            texto += "; ";
+        }
+        texto += NombreTorre(t) + ": ";
+        if (cuenta[t] <= 0) {
+            texto += "vacía, 0 discos";
+        } else {
+            texto += CuentaDiscos(cuenta[t]) + ", arriba el " + IntToStr(arriba[t]);
+        }
+    }
+    texto += ". Origen: ";
+    texto += origen >= 1 && origen <= 3 ? NombreTorre(origen) : std::string("ninguno");
+    return texto;
+}
+
+std::string TextoPartidaNueva(int n) { return "Partida nueva de " + CuentaDiscos(n) + "."; }
+
+std::string TextoOrigenElegido(int torre, int disco) {
+    return "Elegida la " + NombreTorre(torre) + ", disco " + IntToStr(disco) + ".";
+}
+
+std::string TextoTorreVacia(int torre) { return "La " + NombreTorre(torre) + " está vacía."; }
+
+std::string TextoMismaTorre() { return "Movimiento no válido: es la misma torre."; }
+
+std::string TextoNoCabe(int disco, int debajo) {
+    return "Movimiento no válido: el disco " + IntToStr(disco) + " no cabe sobre el " +
+           IntToStr(debajo) + ".";
+}
+
+std::string TextoMovimiento(int disco, int origen, int destino) {
+    return "Disco " + IntToStr(disco) + " de la " + NombreTorre(origen) + " a la " +
+           NombreTorre(destino) + ".";
+}
+
+std::string TextoCompletado(std::int64_t movimientos) {
+    return "¡Completado en " + IntToStr(movimientos) + " movimientos!";
+}
+
+std::string TextoProgresoAuto(std::int64_t hechos, std::int64_t total) {
+    return "Solución automática: " + IntToStr(hechos) + " de " + IntToStr(total) +
+           " movimientos.";
+}
+
+std::string TextoAutoCancelada(std::int64_t movimientos) {
+    return "Solución automática cancelada tras " + IntToStr(movimientos) + " movimientos.";
+}

@@ -45,6 +45,23 @@ std::string TextoMovimientos(std::int64_t movimientos); // panel 1
 std::string TextoTiempo(std::uint32_t ms);             // panel 2: "5.03s"
 std::string TextoVelocidad(double v, std::string_view separadorDecimal); // panel 3
 
+// What a screen reader says of the board. `cuenta` and `arriba` are indexed
+// by tower 1..3 (index 0 unused): the number of discs and the size of the top
+// one, 1 for the smallest disc; `origen` is the chosen source, 0 for none.
+// "Torre 1: 2 discos, arriba el 1; Torre 2: vacía, 0 discos; Torre 3: 1
+// disco, arriba el 3. Origen: ninguno"
+std::string TextoTablero(const int cuenta[4], const int arriba[4], int origen);
+// What just happened, said before the board. Discs go by size, 1 the smallest.
+std::string TextoPartidaNueva(int n);
+std::string TextoOrigenElegido(int torre, int disco);
+std::string TextoTorreVacia(int torre);
+std::string TextoMismaTorre();
+std::string TextoNoCabe(int disco, int debajo);
+std::string TextoMovimiento(int disco, int origen, int destino);
+std::string TextoCompletado(std::int64_t movimientos);
+std::string TextoProgresoAuto(std::int64_t hechos, std::int64_t total);
+std::string TextoAutoCancelada(std::int64_t movimientos);
+
 // The same texts written into a caller's buffer, for the paths that run on
 // every move and every clock tick. Return the length written; the buffer
 // must hold at least 64 characters.

@@ -35,6 +35,8 @@ public:
     std::vector<std::string> llamadas;
     std::string paneles[4];
     std::vector<std::string> mensajes;
+    // Kept apart from `llamadas`: what a screen reader is told.
+    std::vector<std::string> anuncios;
     int pitidos = 0;
     int eventos = 0;
     bool cronometroActivo = false;
@@ -150,6 +152,7 @@ public:
             alProcesarEventos();
         }
     }
+    void anunciar(std::string_view texto) override { anuncios.emplace_back(texto); }
     std::uint32_t tick() override {
         const std::uint32_t t = ahora;
         ahora += pasoTick;
