@@ -37,9 +37,10 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, const
     return etiqueta;
 }
 
-QLabel* Imagen(QWidget* padre, const char* nombre) {
+QLabel* Imagen(QWidget* padre, const char* nombre, const char* descripcion) {
     auto* imagen = new QLabel(padre);
     imagen->setObjectName(QLatin1String(nombre));
+    imagen->setAccessibleName(QString::fromUtf8(descripcion));
     imagen->setGeometry(0, 0, AnchoFotograma, AltoFotograma);
     imagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return imagen;
@@ -83,8 +84,9 @@ TAboutBox::TAboutBox(QWidget* padre)
     setFont(letra);
 
     // Created bottom to top: each new child lies above the ones before.
-    i1 = Imagen(this, "i1");
-    i2 = Imagen(this, "i2");
+    // Only the frame on top is shown, so a screen reader meets one at a time.
+    i1 = Imagen(this, "i1", "Un pingüino levanta el disco verde sobre las tres torres");
+    i2 = Imagen(this, "i2", "Un pingüino deja el disco verde en la tercera torre");
     i2->hide();
     PonerFotogramas(QStringLiteral(":/imagenes/acerca1.jpg"),
                     QStringLiteral(":/imagenes/acerca2.jpg"));
@@ -102,6 +104,7 @@ TAboutBox::TAboutBox(QWidget* padre)
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(144, 200, 33, 33);
     ProgramIcon->setScaledContents(true);
+    ProgramIcon->setAccessibleName(QStringLiteral("Icono del programa: discos en una torre"));
     // The 32-pixel icon, or the 64-pixel one on a high-density screen.
     ProgramIcon->setPixmap(IconoPrograma().pixmap(QSize(32, 32), devicePixelRatioF()));
 

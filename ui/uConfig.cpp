@@ -76,6 +76,8 @@ TfConfig::TfConfig(Juego& juego, QWidget* padre)
         campo(QStringLiteral("Número de discos:"), 24, MinDiscos, MaxDiscos, udNumDiscos, this);
     leVelocidad =
         campo(QStringLiteral("Velocidad en auto:"), 64, 0, VelocidadMaxima, udVelocidad, this);
+    udNumDiscos->setNombreCampo(QStringLiteral("discos"));
+    udVelocidad->setNombreCampo(QStringLiteral("velocidad"));
 
     bAceptar = boton(QStringLiteral("&Aceptar"), 8, this);
     bCancelar = boton(QStringLiteral("&Cancelar"), 88, this);

@@ -7,6 +7,7 @@
 #include "uAcercaDe.h"
 #include "uConfig.h"
 
+#include "plataforma/anunciador.h"
 #include "plataforma/barraestado.h"
 #include "plataforma/botonimagen.h"
 #include "plataforma/forma.h"
@@ -38,10 +39,12 @@ namespace {
 constexpr int AltoControles = 115;
 
 // Everything under the menu and above the status bar: the board on top and
-// the button panel at the bottom. Its size changes are the window's too.
-class Cliente : public QWidget {
+// the button panel at the bottom. Its size changes are the window's too. It
+// outlives every board, so the focus and what a screen reader was told stay
+// on it from game to game; the keys it gets go on to the window.
+class Cliente : public Anunciador {
 public:
-    Cliente(TfPrincipal* ventana) : QWidget(ventana), ventana_(ventana) {}
+    Cliente(TfPrincipal* ventana) : Anunciador(ventana), ventana_(ventana) {}
 
 protected:
     void resizeEvent(QResizeEvent*) override { ventana_->FormResize(); }
@@ -74,6 +77,8 @@ TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
     createMenus();
     createControls();
     createStatusBar();
+    // Whoever gives the window the focus gives it to the board surface.
+    setFocusProxy(cliente);
 
     tCrono = new QTimer(this);
     tCrono->setInterval(10);
@@ -141,6 +146,9 @@ BotonImagen* TfPrincipal::crearBotonTorre(int tag, const char* imagen) {
 
 void TfPrincipal::createControls() {
     cliente = new Cliente(this);
+    cliente->setAccessibleDescription(QString::fromUtf8(
+        "Teclas 1, 4 y 7: Torre 1; 2, 5 y 8: Torre 2; 3, 6 y 9: Torre 3. Primero la torre "
+        "de origen, luego la de destino. El disco 1 es el más pequeño."));
     setCentralWidget(cliente);
 
     pControles = new QFrame(cliente);
@@ -152,19 +160,9 @@ void TfPrincipal::createControls() {
     sb2 = crearBotonTorre(2, ":/imagenes/sb2.png");
     sb3 = crearBotonTorre(3, ":/imagenes/sb3.png");
 
-    // Holders of the pressed pictures; never shown.
-    const auto holder = [this](const char* imagen) {
-        auto* b = new BotonImagen(pControles);
-        if (imagen) {
-            b->setGlyph(CargarImagen(QString::fromLatin1(imagen)));
-        }
-        b->hide();
-        return b;
-    };
-    sb1alt = holder(":/imagenes/sb1alt.png");
-    sb2alt = holder(":/imagenes/sb2alt.png");
-    sb3alt = holder(":/imagenes/sb3alt.png");
-    sbTemp = holder(nullptr);
+    sb1alt.setGlyph(CargarImagen(QStringLiteral(":/imagenes/sb1alt.png")));
+    sb2alt.setGlyph(CargarImagen(QStringLiteral(":/imagenes/sb2alt.png")));
+    sb3alt.setGlyph(CargarImagen(QStringLiteral(":/imagenes/sb3alt.png")));
 
     connect(sb1, &BotonImagen::ratonPulsado, this, &TfPrincipal::sb1MouseDown);
     connect(sb1, &BotonImagen::ratonSoltado, this, &TfPrincipal::sb1MouseDown);
@@ -257,10 +255,10 @@ void TfPrincipal::Acercade1Click() {
     }
 }
 
-void TfPrincipal::CambiarImagenes(BotonImagen* boton, BotonImagen* alterno) {
-    sbTemp->setGlyph(boton->glyph());
-    boton->setGlyph(alterno->glyph());
-    alterno->setGlyph(sbTemp->glyph());
+void TfPrincipal::CambiarImagenes(BotonImagen* boton, SoporteImagen& alterno) {
+    sbTemp.setGlyph(boton->glyph());
+    boton->setGlyph(alterno.glyph());
+    alterno.setGlyph(sbTemp.glyph());
 }
 
 void TfPrincipal::sb1MouseDown(Qt::MouseButton boton) {
@@ -397,3 +395,7 @@ void TfPrincipal::conectarBotones(bool conectados) {
 void TfPrincipal::procesarEventos() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 std::uint32_t TfPrincipal::tick() { return GetTickCount(); }
+
+void TfPrincipal::anunciar(std::string_view texto) {
+    cliente->anunciar(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+}

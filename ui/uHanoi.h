@@ -3,6 +3,8 @@
 #pragma once
 
 #include "juego.h"
+#include "plataforma/anunciador.h"
+#include "plataforma/botonimagen.h"
 #include "plataforma/tablero.h"
 
 #include <QMainWindow>
@@ -25,16 +27,18 @@ public:
     Juego juego{*this};
 
     // Controls, named as the rest of the program knows them.
-    QWidget* cliente = nullptr;   // the area under the menu, above the status bar
+    // The area under the menu, above the status bar. It holds the keyboard
+    // focus for the whole game and tells a screen reader what the board holds.
+    Anunciador* cliente = nullptr;
     Tablero* pTablero = nullptr;  // created anew for every game
     QFrame* pControles = nullptr; // bottom panel with the tower buttons
     BotonImagen* sb1 = nullptr;
     BotonImagen* sb2 = nullptr;
     BotonImagen* sb3 = nullptr;
-    BotonImagen* sb1alt = nullptr; // hidden holders of the pressed pictures
-    BotonImagen* sb2alt = nullptr;
-    BotonImagen* sb3alt = nullptr;
-    BotonImagen* sbTemp = nullptr;
+    SoporteImagen sb1alt; // holders of the pressed pictures
+    SoporteImagen sb2alt;
+    SoporteImagen sb3alt;
+    SoporteImagen sbTemp;
     BarraEstado* sbStatus = nullptr;
     QTimer* tCrono = nullptr;
 
@@ -85,6 +89,7 @@ public:
     void conectarBotones(bool conectados) override;
     void procesarEventos() override;
     std::uint32_t tick() override;
+    void anunciar(std::string_view texto) override;
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -96,7 +101,7 @@ private:
     void createMenus();
     void createControls();
     void createStatusBar();
-    void CambiarImagenes(BotonImagen* boton, BotonImagen* alterno);
+    void CambiarImagenes(BotonImagen* boton, SoporteImagen& alterno);
     BotonImagen* crearBotonTorre(int tag, const char* imagen);
     Forma* crearForma(bool redondeada);
 

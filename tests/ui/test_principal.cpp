@@ -33,6 +33,7 @@ class PruebaPrincipal : public QObject {
         Mover(1, 2);
     }
     qint64 Imagen(BotonImagen* b) { return b->glyph().cacheKey(); }
+    qint64 Imagen(const SoporteImagen& s) { return s.glyph().cacheKey(); }
     // Runs `accion` in the first pass of the event loop where `condicion`
     // holds. The zero timer is looked at on every pass, the solution's own
     // passes included; a timer of a few milliseconds would race the solution

@@ -40,6 +40,17 @@ class BotonImagen : public QAbstractButton {
     Qt::MouseButtons pulsados_; // as this button has seen them
 };
 
+// Keeps a button's other picture: no control, so nothing on screen and
+// nothing a screen reader lists.
+class SoporteImagen {
+  public:
+    void setGlyph(const QPixmap& glyph) { glyph_ = glyph; }
+    QPixmap glyph() const { return glyph_; }
+
+  private:
+    QPixmap glyph_;
+};
+
 // On a high-density screen, the "@2x" twin of a picture when there is one;
 // otherwise an empty text.
 QString RutaDoble(const QString& ruta);

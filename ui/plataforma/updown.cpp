@@ -41,6 +41,11 @@ void UpDown::setAsociado(QLineEdit* campo) {
     }
 }
 
+void UpDown::setNombreCampo(const QString& campo) {
+    arriba_->setAccessibleName(QStringLiteral("Más ") + campo);
+    abajo_->setAccessibleName(QStringLiteral("Menos ") + campo);
+}
+
 void UpDown::setRango(int minimo, int maximo) {
     if (minimo > maximo)
         std::swap(minimo, maximo);

@@ -27,6 +27,10 @@ class UpDown : public QWidget {
     void setPosicion(int posicion);
     int posicion() const { return posicion_; }
 
+    // What a screen reader calls the two arrows: "Más " and "Menos " followed
+    // by `campo`, the field they step.
+    void setNombreCampo(const QString& campo);
+
     void subir() { paso(+1); }
     void bajar() { paso(-1); }
 
