@@ -22,12 +22,13 @@ juego=(
 )
 # The test suite: GoogleTest, the end-to-end desktop (X server, window
 # manager, xdotool, screenshots, the accessibility bus, a Wayland
-# compositor), the checks of the desktop entry, metainfo and manual page,
-# and Xlib for the start-up watcher of the benchmarks.
+# compositor, the Orca screen reader), the checks of the desktop entry,
+# metainfo and manual page, and Xlib for the start-up watcher of the
+# benchmarks.
 pruebas=(
   libgtest-dev libx11-dev
   xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils weston
-  dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi
+  dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi orca
   appstream desktop-file-utils man-db
 )
 # Re-rendering the pictures of assets/ from their SVG sources.

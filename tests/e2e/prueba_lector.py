@@ -1,0 +1,238 @@
+"""The game as a blind player meets it: keys only, and only what the accessibility bus says.
+
+`partida`: the focused board, a 3-disc game won by keys with a choice, a refusal and every
+move heard as events, then the automatic solution's progress lines and its cancel.
+`orca`: the Orca screen reader runs beside the game and the game still plays."""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comun import (comprobar, configurar, ejecutar, esperar_estado, movimientos, partida_inicial,  # noqa: E402
+                   segundos, ver)
+from entorno import FalloPrueba, Escritorio, esperar  # noqa: E402
+
+SUCESOS = ("object:property-change:accessible-name", "object:state-changed:showing",
+           "object:state-changed:focused")
+
+
+class Oyente:
+    """Listens on the accessibility bus as a screen reader does and keeps what the board said.
+
+    libatspi hands events over in the GLib main loop of this process: they are
+    only collected while `bombear` runs it."""
+
+    def __init__(self, e):
+        from gi.repository import GLib
+        self._e = e
+        self._contexto = GLib.MainContext.default()
+        self.sucesos = []  # (type, role, name) as read when the event came
+        self._oyente = e._atspi.EventListener.new(self._llega)
+        for tipo in SUCESOS:
+            self._oyente.register(tipo)
+
+    def _llega(self, suceso):
+        try:
+            fuente = suceso.source
+            rol = fuente.get_role_name()
+            if suceso.type.startswith("object:state-changed") and not suceso.detail1:
+                return
+            if rol not in ("canvas", "notification"):
+                return
+            self.sucesos.append((suceso.type, rol, fuente.get_name() or ""))
+        except Exception:  # noqa: BLE001 - an object gone while we read it says nothing
+            pass
+
+    def bombear(self, segundos_=0.05):
+        fin = time.monotonic() + segundos_
+        while True:
+            while self._contexto.iteration(False):
+                pass
+            if time.monotonic() >= fin:
+                return
+            time.sleep(0.01)
+
+    def avisos(self):
+        """Texts of the notifications shown, in order."""
+        return [n for t, r, n in self.sucesos if r == "notification" and t.endswith(":showing")]
+
+    def nombres(self):
+        """Names the board took, in order."""
+        return [n for t, r, n in self.sucesos if r == "canvas" and t.endswith("accessible-name")]
+
+    def marca(self):
+        """Where the notifications heard so far end: take it before the key."""
+        self.bombear(0)
+        return len(self.avisos())
+
+    def esperar_aviso(self, desde, predicado, que, segundos_=5):
+        """Waits for a notification shown after `desde` whose text passes `predicado`; returns its text."""
+        limite = time.monotonic() + segundos_
+        visto = desde
+        while True:
+            self.bombear()
+            avisos = self.avisos()
+            for texto in avisos[visto:]:
+                if predicado(texto):
+                    return texto
+            visto = len(avisos)
+            if time.monotonic() >= limite:
+                raise FalloPrueba(f"no notification in {segundos_} s: {que}; heard {avisos[-3:]}")
+
+
+def tablero(e):
+    """The focused board on the bus: the one object of the game window with the focus."""
+    def enfocado():
+        for c in e.buscar(rol="canvas"):
+            if c.get_state_set().contains(e._atspi.StateType.FOCUSED):
+                return c
+        return None
+    return esperar(enfocado, 10, 0.1, "an object of the game window has the keyboard focus")
+
+
+def torre(texto, t):
+    """What the text says of tower t: (discs, top disc) or (0, None)."""
+    m = re.search(rf"Torre {t}: (?:vacía, 0 discos|(\d+) discos?, arriba el (\d+))", texto)
+    comprobar(m is not None, f"the text says nothing of tower {t}: {texto!r}")
+    return (int(m.group(1)), int(m.group(2))) if m.group(1) else (0, None)
+
+
+def torres(texto):
+    return [torre(texto, t) for t in (1, 2, 3)]
+
+
+def solucion(n, a=1, b=2, c=3):
+    if n == 0:
+        return []
+    return solucion(n - 1, a, c, b) + [(a, c)] + solucion(n - 1, b, a, c)
+
+
+def partida(e):
+    oyente = Oyente(e)
+    partida_inicial(e)
+    foco = tablero(e)
+    nombre = e.nombre(foco)
+    ver("the focused board says", nombre)
+    ver("and describes itself as", foco.get_description())
+    comprobar(torres(nombre) == [(5, 1), (0, None), (0, None)], f"a fresh board of 5 discs: {nombre!r}")
+    comprobar(nombre.endswith("Origen: ninguno"), f"no source is chosen yet: {nombre!r}")
+    comprobar(not e.buscar(rol="push button", nombre="", solo_visibles=False), "a nameless button is on the bus")
+
+    m = oyente.marca()
+    configurar(e, 3)
+    texto = oyente.esperar_aviso(m, lambda t: t.startswith("Partida nueva de 3 discos."), "the new game of 3 discs")
+    comprobar(torres(texto) == [(3, 1), (0, None), (0, None)], f"the new game: {texto!r}")
+    comprobar(e.nombre(tablero(e)) == texto, "the board's name is what was announced")
+
+    # A player keeps the discs as sizes: 1 the smallest, here on top of tower 1.
+    pila = {1: [3, 2, 1], 2: [], 3: []}
+    jugadas = solucion(3)
+    for k, (o, d) in enumerate(jugadas):
+        antes = m = oyente.marca()
+        e.escribir(str(o))
+        eleccion = oyente.esperar_aviso(m, lambda t: t.startswith(f"Elegida la Torre {o}, disco {pila[o][-1]}."),
+                                        f"choosing tower {o} is heard")
+        comprobar(eleccion.endswith(f"Origen: Torre {o}"), f"the choice names the source: {eleccion!r}")
+        if k == 1:
+            # Onto the smaller disc of tower 3: refused, heard, and the source is dropped.
+            m = oyente.marca()
+            e.escribir("3")
+            rechazo = oyente.esperar_aviso(m, lambda t: t.startswith("Movimiento no válido: el disco 2 no cabe sobre el 1."),
+                                           "the refused move is heard")
+            comprobar(rechazo.endswith("Origen: ninguno"), f"a refusal clears the source: {rechazo!r}")
+            m = oyente.marca()
+            e.escribir(str(o))
+            oyente.esperar_aviso(m, lambda t: t.startswith(f"Elegida la Torre {o},"), "choosing again is heard")
+        disco = pila[o].pop()
+        pila[d].append(disco)
+        m = oyente.marca()
+        e.escribir(str(d))
+        movido = oyente.esperar_aviso(m, lambda t: t.startswith(f"Disco {disco} de la Torre {o} a la Torre {d}."),
+                                      f"move {k + 1} ({o}→{d}) is heard")
+        esperado = [(len(pila[t]), pila[t][-1] if pila[t] else None) for t in (1, 2, 3)]
+        comprobar(torres(movido) == esperado, f"after move {k + 1} the towers are {esperado}: {movido!r}")
+        comprobar(len(oyente.avisos()) > antes, "every step is a new notification")
+    ver("heard at the win", movido)
+    comprobar("¡Completado en 7 movimientos!" in movido, f"the win is heard: {movido!r}")
+    oyente.bombear(0.3)
+    comprobar(oyente.nombres() and oyente.nombres()[-1] == movido,
+              f"the board's last name change is the win: {oyente.nombres()[-1:]}")
+    comprobar(e.nombre(tablero(e)) == movido, "the focused board still says the win")
+    final = esperar_estado(e, lambda p: movimientos(p) == 7, "the status bar counts 7 moves")
+    ver("status bar at the win", final)
+
+    # The automatic solution at full speed: a progress line now and then, not one a move.
+    configurar(e, 14, 1000)
+    oyente.bombear(0.3)
+    desde = len(oyente.sucesos)
+    e.tecla("F4")
+    esperar(e.mensaje, 5, 0.05, "F4 shows the notice of the automatic solution")
+    m = oyente.marca()
+    e.tecla("Return")
+    oyente.esperar_aviso(m, lambda t: t.startswith("Solución automática: "), "a progress line of the solution", 15)
+    oyente.bombear(2.0)
+    m = oyente.marca()
+    e.escribir("x")
+    cancelada = oyente.esperar_aviso(m, lambda t: t.startswith("Solución automática cancelada tras "),
+                                     "the cancelled solution is heard", 15)
+    ver("heard at the cancel", cancelada)
+    progreso = [n for t, r, n in oyente.sucesos[desde:]
+                if r == "notification" and t.endswith(":showing") and n.startswith("Solución automática: ")]
+    hechos = int(re.match(r"Solución automática cancelada tras (\d+) movimientos\.", cancelada).group(1))
+    reloj = esperar_estado(e, lambda p: movimientos(p) == hechos, "the status bar shows the moves of the cancel")
+    duracion = segundos(reloj[2])
+    ver("progress lines heard", len(progreso))
+    ver("moves and seconds of the solution", (hechos, duracion))
+    comprobar(hechos > len(progreso) * 10, f"{len(progreso)} progress lines for {hechos} moves")
+    # At most two a second, counted against the game's own clock.
+    comprobar(len(progreso) <= duracion * 2 + 1, f"{len(progreso)} progress lines in {duracion} s")
+    comprobar(sum(int(torre(cancelada, t)[0]) for t in (1, 2, 3)) == 14, f"the cancel tells the board: {cancelada!r}")
+
+
+def orca(e):
+    if shutil.which("orca") is None:
+        raise FalloPrueba("orca is not installed (tools/dependencias.sh installs it)")
+    registro = os.path.join(e._dir, "orca-depuracion.log")
+    lector = e._lanzar("orca", ["orca", "--debug-file", registro])
+    partida_inicial(e)
+    esperar(lambda: e._comprobar_vivo("orca", lector) or
+            any(e.nombre(a) == "orca" for a in e.hijos(e._atspi.get_desktop(0))),
+            30, 0.2, "Orca is on the accessibility bus")
+    # Orca listens to the keyboard too: the digits must still reach the game.
+    e.escribir("13")
+    esperar_estado(e, lambda p: movimientos(p) == 1, "a move by keys with Orca running", 10)
+    comprobar(lector.poll() is None, "Orca ended while the game was played")
+    # For the record only: what Orca said, if it could speak at all.
+    try:
+        with open(registro, errors="replace") as f:
+            for linea in f:
+                if "SPEECH OUTPUT" in linea:
+                    print("  orca:", linea.split("SPEECH OUTPUT:", 1)[1].strip()[:200])
+    except OSError:
+        pass
+
+
+def main():
+    argumentos = argparse.ArgumentParser(description=__doc__)
+    argumentos.add_argument("programa", help="path of the game's program")
+    argumentos.add_argument("caso", choices=("partida", "orca"))
+    opciones = argumentos.parse_args()
+
+    t0 = time.monotonic()
+    with Escritorio(opciones.programa) as e:
+        (partida if opciones.caso == "partida" else orca)(e)
+        e.tecla("F10")
+        codigo = e.esperar_fin(10)
+        comprobar(codigo == 0, f"the program ended with code {codigo}")
+    print(f"bien: {opciones.caso} in {time.monotonic() - t0:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    ejecutar(main)
