@@ -13,6 +13,7 @@ import time
 
 TITULO_JUEGO = "Las Daziva Za Zurov"
 TITULO_APLICACION = "Las Daziva za Zurov"
+FONDO_WAYLAND = (0x3A, 0x7D, 0x44)  # el escritorio de weston, de un color que el juego no usa
 
 _PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
@@ -117,7 +118,13 @@ class Escritorio:
         print(e.textos_estado())
     """
 
-    def __init__(self, programa, argumentos=(), ancho=1280, alto=1024, espera_arranque=PLAZO):
+    def __init__(self, programa, argumentos=(), ancho=1280, alto=1024, espera_arranque=PLAZO,
+                 wayland=False, entorno_programa=None):
+        # wayland: en vez de openbox, un weston anidado en el Xvfb (su salida X11 le da teclado y
+        # ratón), y el programa como cliente Wayland; el fondo de weston es FONDO_WAYLAND.
+        self.wayland = wayland
+        self.entorno_programa = dict(entorno_programa or {})
+        self.ancho, self.alto = ancho, alto
         self.ruta_programa = os.path.abspath(programa)
         self.argumentos = list(argumentos)
         self.geometria = f"{ancho}x{alto}x24"
@@ -230,10 +237,13 @@ class Escritorio:
         self.env["DISPLAY"] = self.display
         self.tiempos["xvfb"] = time.monotonic() - t0
 
-        openbox = self._lanzar("openbox", ["openbox", "--sm-disable"])
-        esperar(lambda: self._comprobar_vivo("openbox", openbox) or
-                "window id" in self._xprop_raiz("_NET_SUPPORTING_WM_CHECK"),
-                PLAZO, 0.05, "openbox gestiona el display")
+        if self.wayland:
+            self._arrancar_weston()
+        else:
+            openbox = self._lanzar("openbox", ["openbox", "--sm-disable"])
+            esperar(lambda: self._comprobar_vivo("openbox", openbox) or
+                    "window id" in self._xprop_raiz("_NET_SUPPORTING_WM_CHECK"),
+                    PLAZO, 0.05, "openbox gestiona el display")
         self.tiempos["openbox"] = time.monotonic() - t0
 
         # --exit-with-x11: si todo lo demás falla, el bus muere con el Xvfb.
@@ -269,12 +279,40 @@ class Escritorio:
         self.tiempos["at-spi"] = time.monotonic() - t0
 
         env_programa = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        if self.wayland:
+            env_programa.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=self.wayland_display)
+        env_programa.update(self.entorno_programa)
         self.programa = self._lanzar("programa", [self.ruta_programa] + self.argumentos,
                                      env=env_programa)
         self._iniciar_atspi(direccion)
         esperar(lambda: self._comprobar_vivo("programa", self.programa) or self.aplicacion(),
                 self.espera_arranque, 0.1, "el programa aparece en AT-SPI")
         self.tiempos["programa"] = time.monotonic() - t0
+
+    def _arrancar_weston(self):
+        """weston con su salida X11 a pantalla completa en el Xvfb, dibujando con pixman, sin
+        panel ni bloqueo de pantalla; listo cuando su fondo se ve."""
+        self.wayland_display = f"hanoi-{os.getpid()}"
+        config = os.path.join(self._dir, "weston.ini")
+        with open(config, "w") as f:
+            f.write("[core]\nidle-time=0\n\n[shell]\nlocking=false\npanel-position=none\n"
+                    "background-color=0xff%02x%02x%02x\n" % FONDO_WAYLAND)
+        weston = self._lanzar("weston", [
+            "weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={self.wayland_display}",
+            f"--config={config}", f"--width={self.ancho}", f"--height={self.alto}"])
+        enchufe = os.path.join(self.env["XDG_RUNTIME_DIR"], self.wayland_display)
+        # Sin gestor de ventanas el foco del teclado sigue al puntero: dentro de la salida de
+        # weston, en un rincón, donde el puntero que dibuja weston no tapa nada.
+        self._x("xdotool", "mousemove", str(self.ancho - 2), str(self.alto - 2))
+
+        def fondo_pintado():
+            self._comprobar_vivo("weston", weston)
+            if not os.path.exists(enchufe):
+                return False
+            r = self._x("convert", f"x:root[1x1+{self.ancho // 2}+{self.alto // 2}]", "-format",
+                        "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]", "info:")
+            return r.returncode == 0 and tuple(map(int, r.stdout.split(","))) == FONDO_WAYLAND
+        esperar(fondo_pintado, PLAZO, 0.1, "weston está listo y pinta su fondo")
 
     def _xprop_raiz(self, propiedad):
         r = subprocess.run(["xprop", "-root", propiedad], env=self.env,
@@ -419,6 +457,10 @@ class Escritorio:
         return None
 
     def esperar_ventana(self, titulo=TITULO_JUEGO, segundos=PLAZO):
+        if self.wayland:
+            # X no ve las ventanas de Wayland: se las pregunta a AT-SPI.
+            return esperar(lambda: (titulo, "frame") in self.ventanas(), segundos, 0.1,
+                           f"ventana «{titulo}» visible")
         return esperar(lambda: self.ventana_x(titulo), segundos, 0.1, f"ventana «{titulo}» visible")
 
     def activar(self, titulo=TITULO_JUEGO):
@@ -447,6 +489,8 @@ class Escritorio:
         return r.returncode == 0 and r.stdout.strip() == str(self.programa.pid)
 
     def _dar_foco(self, ventana):
+        if self.wayland:
+            return  # weston da el teclado a la ventana que abre; X no ve las de Wayland
         if ventana is not None:
             self.activar(ventana)
         elif not self._activa_es_nuestra():

@@ -13,9 +13,13 @@ from entorno import PLAZO, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noq
 
 ESCRITORIO = (0x3A, 0x7D, 0x44)
 AZUL = (0, 0, 255)
-ANCHO, ALTO = 287, 401
-PANTALLA = (1280, 1024)
 ESPERA_SPLASH = 1.5
+# Por escala: la bienvenida y la pantalla en píxeles del servidor X.
+TAMANOS = {1: ((287, 401), (1280, 1024)), 2: ((574, 802), (2560, 1600))}
+ANCHO, ALTO = TAMANOS[1][0]
+PANTALLA = TAMANOS[1][1]
+ENTRADA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets",
+                       "org.dazivazurov.Hanoi.desktop")
 # How much later than its 1.5 s the game may come: on a loaded machine showing
 # the window and seeing it from outside take their time.
 HOLGURA_SPLASH = 2.0
@@ -32,8 +36,9 @@ class EscritorioDeColor(Escritorio):
     """Pinta el fondo antes de lanzar el programa y fotografía la bienvenida en cuanto sale,
     antes de que la prueba empiece a hablar con AT-SPI."""
 
-    def __init__(self, programa, ruta_captura):
-        super().__init__(programa)
+    def __init__(self, programa, ruta_captura, escala):
+        entorno = {"QT_SCALE_FACTOR": str(escala)} if escala != 1 else {}
+        super().__init__(programa, ancho=PANTALLA[0], alto=PANTALLA[1], entorno_programa=entorno)
         self.ruta_captura = ruta_captura
         self.lanzado = None
         self.visto = None
@@ -83,12 +88,16 @@ def main():
     argumentos.add_argument("programa", help="ruta del programa del juego")
     argumentos.add_argument("--capturas", default=tempfile.gettempdir(),
                             help="carpeta donde guardar las dos capturas")
+    argumentos.add_argument("--escala", type=int, choices=sorted(TAMANOS), default=1,
+                            help="QT_SCALE_FACTOR del programa, en una pantalla a su medida")
     opciones = argumentos.parse_args()
+    global ANCHO, ALTO, PANTALLA
+    (ANCHO, ALTO), PANTALLA = TAMANOS[opciones.escala]
     ruta1 = os.path.join(opciones.capturas, f"hanoi-splash-{os.getpid()}.png")
     ruta2 = os.path.join(opciones.capturas, f"hanoi-splash-despues-{os.getpid()}.png")
 
     t0 = time.monotonic()
-    with EscritorioDeColor(opciones.programa, ruta1) as e:
+    with EscritorioDeColor(opciones.programa, ruta1, opciones.escala) as e:
         ver("bienvenida vista / fotografiada tras lanzar (s)",
             (round(e.visto - e.lanzado, 2), round(e.capturado - e.lanzado, 2)))
         ver("captura con la bienvenida", ruta1)
@@ -138,6 +147,14 @@ def main():
                       if despues.pixel(fx, fy) == img.pixel(fx, fy))
         total = len(range(y, y + al, 3)) * len(range(x, x + an, 3))
         comprobar(iguales < total // 2, f"el dibujo de la bienvenida sigue ahí: {iguales} de {total} píxeles iguales")
+
+        # El dock empareja la ventana con su entrada de escritorio por la clase de WM_CLASS.
+        clase = e._x("xprop", "-id", juego, "WM_CLASS").stdout
+        ver("WM_CLASS", clase.strip())
+        with open(ENTRADA, encoding="utf-8") as f:
+            wmclass = [l.split("=", 1)[1].strip() for l in f if l.startswith("StartupWMClass=")]
+        comprobar(wmclass and clase.strip().endswith(f'"{wmclass[0]}"'),
+                  f"la clase de {clase.strip()} no es StartupWMClass={wmclass}")
 
         e.tecla("F10")
         codigo = e.esperar_fin(10)

@@ -1,0 +1,142 @@
+"""El juego como cliente Wayland de un weston anidado: la bienvenida sin azul sobre el escritorio,
+el juego maximizado que se gana con el teclado, y F10 que lo termina."""
+
+import argparse
+import os
+import re
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comun import VELOCIDAD, capturar, comprobar, ejecutar, esperar_estado, movimientos, ver  # noqa: E402
+from entorno import FONDO_WAYLAND, Escritorio, esperar  # noqa: E402
+
+AZUL = (0, 0, 255)
+ANCHO, ALTO = 287, 401
+PANEL0 = "5 discos, mín. en 31 Movimientos"
+FILAS = ("123", "456", "789")
+APP_ID = "org.dazivazurov.Hanoi"
+
+
+def solucion(n, a=1, b=2, c=3):
+    if n == 0:
+        return []
+    return solucion(n - 1, a, c, b) + [(a, c)] + solucion(n - 1, b, a, c)
+
+
+def azulado(p):
+    """Un píxel en el que el azul pesa más que el rojo y el verde juntos: el halo de una clave mal
+    recortada, no un color del dibujo."""
+    r, g, b = p
+    return b > 100 and b > r + g
+
+
+def dibujo_en(img):
+    """(x0, y0, x1, y1, píxeles) de lo que no es fondo, de un muestreo de 1 de cada 2. Los bordes
+    son los de las filas y columnas con al menos 16 muestras: el puntero que weston dibuja no
+    llega a tanto."""
+    filas, columnas = {}, {}
+    for y in range(0, img.alto, 2):
+        for x in range(0, img.ancho, 2):
+            if img.pixel(x, y) != FONDO_WAYLAND:
+                filas[y] = filas.get(y, 0) + 1
+                columnas[x] = columnas.get(x, 0) + 1
+    ys = [y for y, n in filas.items() if n >= 16] or [0]
+    xs = [x for x, n in columnas.items() if n >= 16] or [0]
+    return min(xs), min(ys), max(xs), max(ys), sum(filas.values()) * 4
+
+
+class WestonConBienvenida(Escritorio):
+    """Fotografía la bienvenida en cuanto weston la pinta, antes de que la prueba hable con AT-SPI."""
+
+    def __init__(self, programa, ruta_captura):
+        # WAYLAND_DEBUG: el protocolo que el programa habla con weston queda en su registro.
+        super().__init__(programa, wayland=True, entorno_programa={"WAYLAND_DEBUG": "client"})
+        self.ruta_captura = ruta_captura
+        self.captura_splash = None
+
+    def _lanzar(self, nombre, orden, **extra):
+        proceso = super()._lanzar(nombre, orden, **extra)
+        if nombre == "programa":
+            self.programa = proceso
+
+            def pintada():
+                self._comprobar_vivo("programa", proceso)
+                img = capturar(self, self.ruta_captura)
+                return img if dibujo_en(img)[4] > ANCHO * ALTO // 4 else None
+            self.captura_splash = esperar(pintada, 10, 0.05, "la bienvenida se ve sobre weston")
+        return proceso
+
+    def protocolo(self):
+        with open(os.path.join(self._dir, "programa.log"), errors="replace") as f:
+            return f.read()
+
+
+def cubierta(e):
+    """La ventana del juego tapa toda la salida de weston: está maximizada."""
+    return capturar(e).colores(0, 0, e.ancho, e.alto, paso=8)[FONDO_WAYLAND] == 0
+
+
+def caso_bienvenida(programa, capturas):
+    ruta = os.path.join(capturas, f"hanoi-wayland-splash-{os.getpid()}.png")
+    with WestonConBienvenida(programa, ruta) as e:
+        ver("captura con la bienvenida", ruta)
+        img = e.captura_splash
+        x0, y0, x1, y1, dibujo = dibujo_en(img)
+        ver("dibujo de la bienvenida en pantalla (x0, y0, x1, y1, píxeles)", (x0, y0, x1, y1, dibujo))
+        comprobar(not img.contiene(AZUL), "se ve algún píxel azul puro (0,0,255) en la pantalla")
+        halo = sum(n for c, n in img.colores(0, 0, img.ancho, img.alto).items() if azulado(c))
+        comprobar(halo == 0, f"{halo} píxeles azulados: la bienvenida deja un borde azul")
+        comprobar(x1 - x0 < ANCHO and y1 - y0 < ALTO,
+                  f"lo pintado ({x1 - x0 + 1} x {y1 - y0 + 1}) es más que la bienvenida: ¿un rectángulo opaco?")
+        comprobar(dibujo > ANCHO * ALTO // 4, f"sólo se ven {dibujo} píxeles del dibujo")
+
+        e.esperar_ventana()
+        esperar(lambda: cubierta(e), 10, 0.1, "la ventana del juego tapa toda la pantalla")
+        protocolo = e.protocolo()
+        ids = set(re.findall(r'set_app_id\("([^"]*)"\)', protocolo))
+        ver("app_id", sorted(ids))
+        comprobar(ids == {APP_ID}, f"app_id {sorted(ids)}, no {APP_ID}")
+        comprobar(".set_maximized()" in protocolo, "el programa no pidió a weston la ventana maximizada")
+        e.tecla("F10")
+        codigo = e.esperar_fin(10)
+        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
+
+
+def caso_partida(programa):
+    with Escritorio(programa, wayland=True) as e:
+        e.esperar_ventana()
+        esperar(lambda: cubierta(e), 10, 0.1, "la ventana del juego tapa toda la pantalla")
+        esperar_estado(e, lambda p: len(p) == 4 and p[0] == PANEL0, "la partida inicial de 5 discos")
+        for k, (o, d) in enumerate(solucion(5)):
+            fila = FILAS[k % 3]
+            e.escribir(fila[o - 1] + fila[d - 1])
+            esperar_estado(e, lambda p: movimientos(p) == k + 1, f"la jugada {k + 1} ({o}→{d}) cuenta")
+        final = esperar_estado(e, lambda p: p[1] == "Llevas 31 movimientos" and VELOCIDAD.match(p[3]),
+                               "los textos del final")
+        ver("barra de estado al ganar", final)
+        e.tecla("F10")
+        codigo = e.esperar_fin(10)
+        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
+
+
+def main():
+    argumentos = argparse.ArgumentParser(description=__doc__)
+    argumentos.add_argument("programa", help="ruta del programa del juego")
+    argumentos.add_argument("caso", choices=("bienvenida", "partida"))
+    argumentos.add_argument("--capturas", default=tempfile.gettempdir(),
+                            help="carpeta donde guardar la captura de la bienvenida")
+    opciones = argumentos.parse_args()
+    t0 = time.monotonic()
+    if opciones.caso == "bienvenida":
+        caso_bienvenida(opciones.programa, opciones.capturas)
+    else:
+        caso_partida(opciones.programa)
+    print(f"bien: {opciones.caso} en Wayland en {time.monotonic() - t0:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    ejecutar(main)
