@@ -20,9 +20,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 TfPrincipal* fPrincipal = nullptr;
@@ -347,9 +349,24 @@ void TfPrincipal::mostrar(Figura* f) { comoForma(f)->show(); }
 void TfPrincipal::redimensionar() { FormResize(); }
 
 void TfPrincipal::repintar() {
-    if (pTablero) {
-        pTablero->repintarCambios();
+    if (!pTablero) {
+        return;
     }
+    // A Wayland compositor gives a window's buffer back only once it has
+    // shown it, at its next frame, so one synchronous repaint per move at
+    // pause 0 would wait for the screen each time. There the board is
+    // brought to the screen at once at most once per refresh; the changes in
+    // between are already queued and go with the next frame, while the
+    // solution goes on. With a pause every move still shows at once.
+    if (juego.Retardo == 0 && QGuiApplication::platformName() == QLatin1String("wayland")) {
+        const QScreen* pantalla = screen();
+        const qreal hz = pantalla && pantalla->refreshRate() > 0 ? pantalla->refreshRate() : 60;
+        if (ultimoRepintado_.isValid() && ultimoRepintado_.nsecsElapsed() < qint64(1e9 / hz)) {
+            return;
+        }
+        ultimoRepintado_.start();
+    }
+    pTablero->repintarCambios();
 }
 
 void TfPrincipal::pausa(int ms) { Sleep(ms); }

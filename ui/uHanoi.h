@@ -7,6 +7,7 @@
 #include "plataforma/botonimagen.h"
 #include "plataforma/tablero.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 class BarraEstado;
@@ -108,6 +109,7 @@ private:
     QMetaObject::Connection clics_[3];
     bool botonesConectados_ = false;
     bool redimensionando_ = false;
+    QElapsedTimer ultimoRepintado_; // the last repaint at pause 0 on Wayland
 };
 
 extern TfPrincipal* fPrincipal;

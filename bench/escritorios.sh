@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# La solución automática a pausa 0 en los dos escritorios: X11 (Xvfb con openbox) y Wayland
+# nativo (weston anidado en otro Xvfb, dibujando con pixman), en pasadas alternas, para cada
+# bench_auto que se le dé (por ejemplo el de antes de un cambio y el de después). Imprime las
+# medianas de (a) la ventana del juego y (c) el suelo de pintura y el cociente Wayland / X11.
+# Nunca falla por un tiempo.
+# Uso: bash bench/escritorios.sh [bench_auto ...]
+#      (por omisión build-bench/bench/bench_auto, que construye; PASADAS=2, DISCOS=12, RONDAS=3)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+programas=("$@")
+if ((${#programas[@]} == 0)); then
+  bash tools/dependencias.sh
+  build=${BUILD:-build-bench}
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target bench_auto
+  programas=("$build/bench/bench_auto")
+fi
+pasadas=${PASADAS:-2}
+discos=${DISCOS:-12}
+rondas=${RONDAS:-3}
+
+registros=$(mktemp -d)
+pids=()
+terminar() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$registros"
+}
+trap terminar EXIT
+
+# Un Xvfb que elige él mismo su número de pantalla; deja ":N" en el fichero $1.
+xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$registros/$1" \
+    >"$registros/$1.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [[ -s $registros/$1 ]] && break
+    sleep 0.1
+  done
+  echo ":$(cat "$registros/$1")"
+}
+
+export XDG_RUNTIME_DIR="$registros/xdg"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export LC_ALL=C.UTF-8
+unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON WAYLAND_DISPLAY
+
+x11=$(xvfb x11)
+DISPLAY=$x11 openbox >"$registros/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  DISPLAY=$x11 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+anidado=$(xvfb wayland)
+enchufe="hanoi-bench-$$"
+printf '[core]\nidle-time=0\n\n[shell]\nlocking=false\npanel-position=none\n' >"$registros/weston.ini"
+DISPLAY=$anidado weston --backend=x11-backend.so --use-pixman --socket="$enchufe" \
+  --config="$registros/weston.ini" --width=1280 --height=1024 >"$registros/weston.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do
+  [[ -S $XDG_RUNTIME_DIR/$enchufe ]] && break
+  sleep 0.1
+done
+[[ -S $XDG_RUNTIME_DIR/$enchufe ]] || { cat "$registros/weston.log"; echo "weston no arrancó" >&2; exit 1; }
+
+# Una pasada de bench_auto; deja "a c" (las dos medianas) en la salida.
+medir() { # escritorio programa
+  local salida
+  if [[ $1 == x11 ]]; then
+    salida=$(DISPLAY=$x11 QT_QPA_PLATFORM=xcb "$2" --discos "$discos" --rondas "$rondas" --partes ac)
+  else
+    salida=$(DISPLAY=$anidado WAYLAND_DISPLAY=$enchufe QT_QPA_PLATFORM=wayland \
+      "$2" --discos "$discos" --rondas "$rondas" --partes ac)
+  fi
+  echo "$salida" | sed -n 's/^(\(a\|c\)) .*mediana *\([0-9]*\) mov\/s.*/\2/p' | paste -sd' '
+}
+
+echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $(nproc), 1280x1024; X11: Xvfb $x11 + openbox;" \
+  "Wayland: weston $(weston --version | awk '{print $2}') (x11-backend, pixman) en Xvfb $anidado"
+echo "== $discos discos, pausa 0, $rondas rondas por pasada; medianas en mov/s: (a) ventana del juego, (c) suelo"
+declare -A suma
+for ((p = 1; p <= pasadas; p++)); do
+  for prog in "${programas[@]}"; do
+    for escritorio in x11 wayland; do
+      read -r a c <<<"$(medir "$escritorio" "$prog")"
+      printf 'pasada %d  %-8s %-40s (a) %7s  (c) %7s\n' "$p" "$escritorio" "$prog" "$a" "$c"
+      suma[$prog,$escritorio,a]+="$a "
+      suma[$prog,$escritorio,c]+="$c "
+    done
+  done
+done
+echo
+for prog in "${programas[@]}"; do
+  media() { echo "$1" | awk '{s=0; for(i=1;i<=NF;i++) s+=$i; printf "%.0f", s/NF}'; }
+  xa=$(media "${suma[$prog,x11,a]}"); wa=$(media "${suma[$prog,wayland,a]}")
+  xc=$(media "${suma[$prog,x11,c]}"); wc=$(media "${suma[$prog,wayland,c]}")
+  printf '%s\n  media (a): X11 %s, Wayland %s, Wayland/X11 %s\n  media (c): X11 %s, Wayland %s, Wayland/X11 %s\n' \
+    "$prog" "$xa" "$wa" "$(awk -v w="$wa" -v x="$xa" 'BEGIN{printf "%.2f", w/x}')" \
+    "$xc" "$wc" "$(awk -v w="$wc" -v x="$xc" 'BEGIN{printf "%.2f", w/x}')"
+done
