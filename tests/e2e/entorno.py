@@ -281,6 +281,10 @@ class Escritorio:
         env_programa = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         if self.wayland:
             env_programa.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=self.wayland_display)
+            if env_programa.get("ASAN_OPTIONS"):
+                # El controlador gráfico se descarga antes del informe de fugas: con la pila
+                # entera se ve de qué biblioteca venía lo que reservó al arrancar.
+                env_programa["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         env_programa.update(self.entorno_programa)
         self.programa = self._lanzar("programa", [self.ruta_programa] + self.argumentos,
                                      env=env_programa)
