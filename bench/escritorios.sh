@@ -59,7 +59,7 @@ done
 
 anidado=$(xvfb wayland)
 enchufe="hanoi-bench-$$"
-printf '[core]\nidle-time=0\n\n[shell]\nlocking=false\npanel-position=none\n' >"$registros/weston.ini"
+printf '[core]\nidle-time=0\n\n[input-method]\npath=\n\n[shell]\nlocking=false\npanel-position=none\n' >"$registros/weston.ini"
 DISPLAY=$anidado weston --backend=x11-backend.so --use-pixman --socket="$enchufe" \
   --config="$registros/weston.ini" --width=1280 --height=1024 >"$registros/weston.log" 2>&1 &
 pids+=($!)

@@ -299,7 +299,9 @@ class Escritorio:
         self.wayland_display = f"hanoi-{os.getpid()}"
         config = os.path.join(self._dir, "weston.ini")
         with open(config, "w") as f:
-            f.write("[core]\nidle-time=0\n\n[shell]\nlocking=false\npanel-position=none\n"
+            # Sin el teclado en pantalla de weston, que saldría con cada campo de texto.
+            f.write("[core]\nidle-time=0\n\n[input-method]\npath=\n\n"
+                    "[shell]\nlocking=false\npanel-position=none\n"
                     "background-color=0xff%02x%02x%02x\n" % FONDO_WAYLAND)
         weston = self._lanzar("weston", [
             "weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={self.wayland_display}",
