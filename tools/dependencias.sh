@@ -15,10 +15,12 @@ set -euo pipefail
 # The game alone: compiler, CMake, Qt 6 Widgets and libjpeg. Qt's CMake files
 # for its EGL platform plugins want the EglFS integration files that
 # libqt6opengl6-dev holds; qt6-qpa-plugins and qt6-wayland bring platforms.
+# The About box's credits fit their boxes only in a narrow face such as
+# DejaVu Sans Condensed (fonts-dejavu-extra); its test measures them in it.
 juego=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev qt6-wayland
-  libjpeg-dev fonts-dejavu-core
+  libjpeg-dev fonts-dejavu-core fonts-dejavu-extra
 )
 # The test suite: GoogleTest, the end-to-end desktop (X server, window
 # manager, xdotool, screenshots, the accessibility bus, a Wayland
