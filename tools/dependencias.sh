@@ -12,14 +12,13 @@
 # says which releases they were checked against, and how.
 set -euo pipefail
 
-# The game alone: compiler, CMake, Qt 6 Widgets and libjpeg. Qt's CMake files
-# for its EGL platform plugins want the EglFS integration files that
-# libqt6opengl6-dev holds; qt6-qpa-plugins and qt6-wayland bring platforms.
+# The game alone: compiler, CMake, Qt 6 Widgets and libjpeg; qt6-qpa-plugins
+# and qt6-wayland bring the platforms.
 # The About box's credits fit their boxes only in a narrow face such as
 # DejaVu Sans Condensed (fonts-dejavu-extra); its test measures them in it.
 juego=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev qt6-wayland
+  qt6-base-dev qt6-qpa-plugins qt6-wayland
   libjpeg-dev fonts-dejavu-core fonts-dejavu-extra
 )
 # The test suite: GoogleTest, the end-to-end desktop (X server, window
