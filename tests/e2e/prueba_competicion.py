@@ -46,7 +46,9 @@ def main():
         m = MENSAJE.match(texto)
         comprobar(m, f"el mensaje no tiene la forma del juego: {texto!r}")
         # Con el mensaje abierto la barra aún muestra el nivel ganado: el tiempo es el del panel 2.
-        ganado = e.textos_estado()
+        # The panels take new texts from the event loop a moment after the win.
+        ganado = esperar_estado(e, lambda p: p[1] == "Llevas 3 movimientos",
+                                "la barra muestra el nivel ganado con el mensaje abierto")
         ver("barra de estado con el mensaje abierto", ganado)
         comprobar(ganado[:3] == ["2 discos, mín. en 3 Movimientos", "Llevas 3 movimientos", m.group(1)],
                   f"la barra no muestra el nivel ganado con el tiempo del mensaje: {ganado}")
