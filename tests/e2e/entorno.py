@@ -485,6 +485,8 @@ class Escritorio:
         A window is in AT-SPI as soon as the program shows it, before the
         window manager raises and focuses it; until then keys go to the window
         that had the focus."""
+        if self.wayland:
+            return None  # weston gives the keyboard to the window it opens; X does not see it
         def enfocada():
             wid = self.ventana_x(titulo)
             return wid if wid is not None and wid == self.activa() else None

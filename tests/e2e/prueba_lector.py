@@ -14,9 +14,9 @@ import time
 
 sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import (comprobar, configurar, ejecutar, esperar_estado, movimientos, partida_inicial,  # noqa: E402
+from comun import (comprobar, configurar, ejecutar, esperar_caja, esperar_estado, movimientos, partida_inicial,  # noqa: E402
                    segundos, ver)
-from entorno import FalloPrueba, Escritorio, esperar  # noqa: E402
+from entorno import PLAZO, FalloPrueba, Escritorio, esperar  # noqa: E402
 
 SUCESOS = ("object:property-change:accessible-name", "object:state-changed:showing",
            "object:state-changed:focused")
@@ -71,7 +71,7 @@ class Oyente:
         self.bombear(0)
         return len(self.avisos())
 
-    def esperar_aviso(self, desde, predicado, que, segundos_=5):
+    def esperar_aviso(self, desde, predicado, que, segundos_=PLAZO):
         """Waits for a notification shown after `desde` whose text passes `predicado`; returns its text."""
         limite = time.monotonic() + segundos_
         visto = desde
@@ -93,7 +93,7 @@ def tablero(e):
             if c.get_state_set().contains(e._atspi.StateType.FOCUSED):
                 return c
         return None
-    return esperar(enfocado, 10, 0.1, "an object of the game window has the keyboard focus")
+    return esperar(enfocado, PLAZO, 0.1, "an object of the game window has the keyboard focus")
 
 
 def torre(texto, t):
@@ -172,15 +172,15 @@ def partida(e):
     oyente.bombear(0.3)
     desde = len(oyente.sucesos)
     e.tecla("F4")
-    esperar(e.mensaje, 5, 0.05, "F4 shows the notice of the automatic solution")
+    esperar_caja(e, "F4 shows the notice of the automatic solution")
     m = oyente.marca()
     e.tecla("Return")
-    oyente.esperar_aviso(m, lambda t: t.startswith("Solución automática: "), "a progress line of the solution", 15)
+    oyente.esperar_aviso(m, lambda t: t.startswith("Solución automática: "), "a progress line of the solution")
     oyente.bombear(2.0)
     m = oyente.marca()
     e.escribir("x")
     cancelada = oyente.esperar_aviso(m, lambda t: t.startswith("Solución automática cancelada tras "),
-                                     "the cancelled solution is heard", 15)
+                                     "the cancelled solution is heard")
     ver("heard at the cancel", cancelada)
     progreso = [n for t, r, n in oyente.sucesos[desde:]
                 if r == "notification" and t.endswith(":showing") and n.startswith("Solución automática: ")]
@@ -203,10 +203,10 @@ def orca(e):
     partida_inicial(e)
     esperar(lambda: e._comprobar_vivo("orca", lector) or
             any(e.nombre(a) == "orca" for a in e.hijos(e._atspi.get_desktop(0))),
-            30, 0.2, "Orca is on the accessibility bus")
+            PLAZO, 0.2, "Orca is on the accessibility bus")
     # Orca listens to the keyboard too: the digits must still reach the game.
     e.escribir("13")
-    esperar_estado(e, lambda p: movimientos(p) == 1, "a move by keys with Orca running", 10)
+    esperar_estado(e, lambda p: movimientos(p) == 1, "a move by keys with Orca running")
     comprobar(lector.poll() is None, "Orca ended while the game was played")
     # For the record only: what Orca said, if it could speak at all.
     try:

@@ -11,7 +11,7 @@ import time
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import VELOCIDAD, capturar, comprobar, ejecutar, esperar_estado, movimientos, ver  # noqa: E402
-from entorno import FONDO_WAYLAND, Escritorio, esperar  # noqa: E402
+from entorno import FONDO_WAYLAND, PLAZO, Escritorio, esperar  # noqa: E402
 
 AZUL = (0, 0, 255)
 ANCHO, ALTO = 287, 401
@@ -66,7 +66,7 @@ class WestonConBienvenida(Escritorio):
                 self._comprobar_vivo("programa", proceso)
                 img = capturar(self, self.ruta_captura)
                 return img if dibujo_en(img)[4] > ANCHO * ALTO // 4 else None
-            self.captura_splash = esperar(pintada, 10, 0.05, "la bienvenida se ve sobre weston")
+            self.captura_splash = esperar(pintada, PLAZO, 0.05, "la bienvenida se ve sobre weston")
         return proceso
 
     def protocolo(self):
@@ -94,7 +94,7 @@ def caso_bienvenida(programa, capturas):
         comprobar(dibujo > ANCHO * ALTO // 4, f"sólo se ven {dibujo} píxeles del dibujo")
 
         e.esperar_ventana()
-        esperar(lambda: cubierta(e), 10, 0.1, "la ventana del juego tapa toda la pantalla")
+        esperar(lambda: cubierta(e), PLAZO, 0.1, "la ventana del juego tapa toda la pantalla")
         protocolo = e.protocolo()
         ids = set(re.findall(r'set_app_id\("([^"]*)"\)', protocolo))
         ver("app_id", sorted(ids))
@@ -108,7 +108,7 @@ def caso_bienvenida(programa, capturas):
 def caso_partida(programa):
     with Escritorio(programa, wayland=True) as e:
         e.esperar_ventana()
-        esperar(lambda: cubierta(e), 10, 0.1, "la ventana del juego tapa toda la pantalla")
+        esperar(lambda: cubierta(e), PLAZO, 0.1, "la ventana del juego tapa toda la pantalla")
         esperar_estado(e, lambda p: len(p) == 4 and p[0] == PANEL0, "la partida inicial de 5 discos")
         for k, (o, d) in enumerate(solucion(5)):
             fila = FILAS[k % 3]
