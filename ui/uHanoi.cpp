@@ -11,6 +11,7 @@
 #include "plataforma/barraestado.h"
 #include "plataforma/botonimagen.h"
 #include "plataforma/forma.h"
+#include "plataforma/marco.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/reloj.h"
 #include "plataforma/tablero.h"
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 TfPrincipal* fPrincipal = nullptr;
 
@@ -86,6 +88,10 @@ TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
     tCrono->setInterval(10);
     tCrono->setTimerType(Qt::PreciseTimer);
     connect(tCrono, &QTimer::timeout, this, [this] { juego.tCronoTimer(); });
+
+    // Un-maximising changes the frame before any resize says so; the floor
+    // must follow before the first drag.
+    AvisarCambiosDeMarco(this, [this] { SueloDeAltura(); });
 
     juego.SeparadorDecimal = separadorDelUsuario();
     conectarBotones(true);
@@ -194,16 +200,7 @@ void TfPrincipal::FormResize() {
         return;
     }
     redimensionando_ = true;
-    // The window is never lower than 300 pixels, frame included.
-    const int alturaExterior = frameGeometry().height();
-    const int marco = alturaExterior - height();
-    const int minimo = std::max(0, AltoMinimoVentana - marco);
-    if (minimumHeight() != minimo) {
-        setMinimumHeight(minimo);
-    }
-    if (alturaExterior < AltoMinimoVentana) {
-        resize(width(), AltoMinimoVentana - marco);
-    }
+    SueloDeAltura();
     const int w = cliente->width();
     const int h = cliente->height();
     pControles->setGeometry(0, h - AltoControles, w, AltoControles);
@@ -225,6 +222,23 @@ void TfPrincipal::FormResize() {
         juego.ColocarPiezas();
     }
     redimensionando_ = false;
+}
+
+void TfPrincipal::SueloDeAltura() {
+    // The window is never lower than 300 pixels, frame included. The window
+    // manager keeps to the minimum client height given here, which therefore
+    // has to follow the frame of the moment: frameMargins() asks the platform
+    // window, where frameGeometry() may still hold the frame of the last move.
+    const QWindow* nativa = windowHandle();
+    const QMargins bordes = nativa ? nativa->frameMargins() : QMargins();
+    const int marco = bordes.top() + bordes.bottom();
+    const int minimo = std::max(0, AltoMinimoVentana - marco);
+    if (minimumHeight() != minimo) {
+        setMinimumHeight(minimo);
+    }
+    if (height() + marco < AltoMinimoVentana) {
+        resize(width(), minimo);
+    }
 }
 
 void TfPrincipal::FormKeyPress(QChar tecla) {

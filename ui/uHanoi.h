@@ -102,6 +102,7 @@ private:
     void createMenus();
     void createControls();
     void createStatusBar();
+    void SueloDeAltura();
     void CambiarImagenes(BotonImagen* boton, SoporteImagen& alterno);
     BotonImagen* crearBotonTorre(int tag, const char* imagen);
     Forma* crearForma(bool redondeada);
