@@ -296,9 +296,13 @@ void TfPrincipal::sb3MouseDown(Qt::MouseButton boton) {
 }
 
 void TfPrincipal::keyPressEvent(QKeyEvent* evento) {
-    // Only typed characters count; F-keys, arrows and the like carry none.
+    // Only typed characters count; F-keys, arrows and the like carry none,
+    // and neither do Ctrl, Alt or Meta with a key, although Qt gives them
+    // the key's text. The keypad's own flag is no modifier of that kind.
     const QString texto = evento->text();
-    if (texto.isEmpty()) {
+    constexpr Qt::KeyboardModifiers sinCaracter =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (texto.isEmpty() || (evento->modifiers() & sinCaracter)) {
         QMainWindow::keyPressEvent(evento);
         return;
     }

@@ -181,6 +181,45 @@ private slots:
         QCOMPARE(juego().Origen, 0);
     }
 
+    // With Ctrl, Alt or Meta a digit types nothing on a desktop, although
+    // the key event still carries it: no tower, and a running solution goes
+    // on. The keypad's digits are typed characters.
+    void modificadores_data() {
+        QTest::addColumn<int>("modificadores");
+        QTest::addColumn<bool>("escribe");
+        QTest::newRow("Alt") << int(Qt::AltModifier) << false;
+        QTest::newRow("Ctrl") << int(Qt::ControlModifier) << false;
+        QTest::newRow("Meta") << int(Qt::MetaModifier) << false;
+        QTest::newRow("Ctrl+Alt") << int(Qt::ControlModifier | Qt::AltModifier) << false;
+        QTest::newRow("Alt on the keypad") << int(Qt::AltModifier | Qt::KeypadModifier) << false;
+        QTest::newRow("keypad") << int(Qt::KeypadModifier) << true;
+    }
+    void modificadores() {
+        QFETCH(int, modificadores);
+        QFETCH(bool, escribe);
+        const auto pulsar = [&] {
+            const auto mod = Qt::KeyboardModifiers(modificadores);
+            QKeyEvent pulsar(QEvent::KeyPress, Qt::Key_1, mod, QStringLiteral("1"));
+            QApplication::sendEvent(w, &pulsar);
+            QKeyEvent soltar(QEvent::KeyRelease, Qt::Key_1, mod, QStringLiteral("1"));
+            QApplication::sendEvent(w, &soltar);
+        };
+        UnDiscoEnCadaTorre();
+        pulsar();
+        QCOMPARE(juego().Origen, escribe ? 1 : 0);
+
+        // As the key handler sees a running solution between two moves.
+        juego().Origen = 0;
+        juego().EnAuto = true;
+        juego().CancelarAuto = false;
+        pulsar();
+        const bool cancelada = juego().CancelarAuto;
+        juego().EnAuto = false;
+        juego().CancelarAuto = false;
+        QCOMPARE(cancelada, escribe);
+        QCOMPARE(juego().Origen, 0);
+    }
+
     void jugarConTeclasHastaGanar() {
         juego().NumDiscos = 2;
         w->Nuevojuego1Click();
