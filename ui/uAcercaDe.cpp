@@ -3,6 +3,7 @@
 
 #include "plataforma/botonimagen.h"
 #include "plataforma/jpeg.h"
+#include "plataforma/mensajes.h"
 
 #include <QFile>
 #include <QFont>
@@ -137,7 +138,7 @@ void TAboutBox::PonerFotogramas(const QString& ruta1, const QString& ruta2) {
 }
 
 int TAboutBox::ShowModal() {
-    return exec();
+    return EjecutarModal(this);
 }
 
 void TAboutBox::tAcercaTimer() {

@@ -99,7 +99,7 @@ TfConfig::TfConfig(Juego& juego, QWidget* padre)
 
 int TfConfig::ShowModal() {
     move(371, 312);
-    return exec();
+    return EjecutarModal(this);
 }
 
 // The spinners' ranges are already set, with the fields.

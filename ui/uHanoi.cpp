@@ -26,6 +26,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -76,6 +77,7 @@ TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
     setGeometry(249, 193, 687, 476);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
+    Aplicacion::setVentanaPrincipal(this);
 
     createActions();
     createMenus();
@@ -308,6 +310,15 @@ void TfPrincipal::keyPressEvent(QKeyEvent* evento) {
     }
     for (const QChar c : texto) {
         FormKeyPress(c);
+    }
+}
+
+void TfPrincipal::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    // Digits and F-keys work from the first showing without a click, also
+    // where no window manager hands the new window the keyboard.
+    if (!evento->spontaneous()) {
+        DarFoco(this);
     }
 }
 

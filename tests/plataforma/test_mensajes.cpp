@@ -1,10 +1,12 @@
 // The modal message boxes: what they show and every way to close them.
 #include "mensajes.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -155,6 +157,38 @@ class PruebaMensajes : public QObject {
         });
         ShowMessage("La velocidad debe estar entre 0 y 1000");
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+    }
+
+    // Every box belongs to the window it opens over: the game window, or
+    // the modal dialog already open over it; the keyboard goes back there.
+    void boxesBelongToTheWindowTheyOpenOver() {
+        QWidget principal;
+        principal.setGeometry(0, 0, 300, 200);
+        principal.show();
+        principal.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        Aplicacion::setVentanaPrincipal(&principal);
+
+        QList<QWindow*> duenos;
+        Aplicacion::setObservadorMensajes([&](QMessageBox* caja) {
+            duenos << caja->windowHandle()->transientParent();
+            caja->done(0);
+        });
+        QDialog dialogo;
+        QWindow* duenoDialogo = nullptr;
+        QTimer::singleShot(0, &dialogo, [&] {
+            duenoDialogo = dialogo.windowHandle()->transientParent();
+            ShowMessage("desde el diálogo");
+            QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+            dialogo.done(0);
+        });
+        EjecutarModal(&dialogo);
+        ShowMessage("desde el juego");
+        Aplicacion::setVentanaPrincipal(nullptr);
+
+        QCOMPARE(duenoDialogo, principal.windowHandle());
+        QCOMPARE(duenos, (QList<QWindow*>{dialogo.windowHandle(), principal.windowHandle()}));
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
     }
 
     void foundAsTheActiveModalWidget() {

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -21,6 +23,22 @@ QString& tituloAplicacion() {
 std::function<void(QMessageBox*)>& observador() {
     static std::function<void(QMessageBox*)> funcion;
     return funcion;
+}
+
+QPointer<QWidget>& ventanaPrincipal() {
+    static QPointer<QWidget> ventana;
+    return ventana;
+}
+
+// The window a box opens over: the modal box already open (a message of
+// the settings dialog belongs to that dialog, and its keyboard goes back
+// there), else the game window.
+QWidget* duenoDe(const QWidget* dialogo) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != dialogo && modal->isVisible())
+        return modal;
+    QWidget* principal = ventanaPrincipal();
+    return principal && principal->isVisible() ? principal : nullptr;
 }
 
 class CajaMensaje : public QMessageBox {
@@ -76,6 +94,9 @@ void sinCortarLineas(QMessageBox& caja, const QString& texto) {
 
 void mostrarCaja(const QString& texto, const QString& titulo, QMessageBox::Icon icono) {
     CajaMensaje caja(icono, titulo, texto, QMessageBox::Ok);
+    // The dialog frame: a close button, nothing to minimise or maximise.
+    caja.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     caja.setTextFormat(Qt::PlainText);
     caja.setWindowModality(Qt::ApplicationModal);
     // A box is never the reason for the program to end when it closes.
@@ -84,14 +105,9 @@ void mostrarCaja(const QString& texto, const QString& titulo, QMessageBox::Icon 
     caja.setDefaultButton(QMessageBox::Ok);
     caja.setEscapeButton(QMessageBox::Ok);
     sinCortarLineas(caja, texto);
-    // The box has no owner, so nothing would give the activation back to the
-    // window that had it, as closing an owned box does; it is done by hand.
-    const QPointer<QWidget> activa = QApplication::activeWindow();
     // Once the program has been asked to quit, Qt ends every running event
     // loop and refuses to start new ones, so exec() returns at once here.
-    caja.exec();
-    if (activa && activa->isVisible() && QApplication::activeWindow() != activa)
-        activa->activateWindow();
+    EjecutarModal(&caja);
 }
 
 } // namespace
@@ -110,7 +126,40 @@ void setObservadorMensajes(std::function<void(QMessageBox*)> funcion) {
     observador() = std::move(funcion);
 }
 
+void setVentanaPrincipal(QWidget* ventana) {
+    ventanaPrincipal() = ventana;
+}
+
 } // namespace Aplicacion
+
+int EjecutarModal(QDialog* dialogo) {
+    // The owner is set on the native window only: the dialog stays an
+    // object of its own, so what deletes it and when stays as it was.
+    // Without an owner, Qt makes a box transient for a hidden window of its
+    // own, and window managers then treat it as a free window (one that can
+    // be minimised away while it blocks the game).
+    const QPointer<QWidget> dueno = duenoDe(dialogo);
+    const QPointer<QWidget> activa = QApplication::activeWindow();
+    if (dueno) {
+        dialogo->winId();
+        if (QWindow* nativa = dialogo->windowHandle())
+            nativa->setTransientParent(dueno->windowHandle());
+    }
+    const int resultado = dialogo->exec();
+    // Nothing else gives the keyboard back for sure: with no window manager
+    // the focus falls to the root window when a box goes.
+    DarFoco(dueno ? dueno.data() : activa.data());
+    return resultado;
+}
+
+void DarFoco(QWidget* ventana) {
+    if (!ventana || !ventana->isVisible())
+        return;
+    QWidget* marco = ventana->window();
+    marco->activateWindow();
+    QWidget* foco = marco->focusWidget();
+    (foco ? foco : marco)->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 void ShowMessage(const QString& texto) {
     mostrarCaja(texto, Aplicacion::titulo(), QMessageBox::NoIcon);

@@ -4,7 +4,9 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QMessageBox;
+class QWidget;
 
 namespace Aplicacion {
 // Kept here rather than as Qt's display name, which Qt would append to the
@@ -17,7 +19,23 @@ QString titulo();
 // Without one, QApplication::activeModalWidget() from a QTimer::singleShot
 // finds the box as well.
 void setObservadorMensajes(std::function<void(QMessageBox*)> observador);
+
+// The game window. Every box and dialog belongs to it, directly or through
+// the box already open over it, and it gets the keyboard back when one
+// closes. Null (the default) leaves boxes without an owner.
+void setVentanaPrincipal(QWidget* ventana);
 } // namespace Aplicacion
+
+// Runs `dialogo` modally as a box of the program: owned by the window it
+// opens over (the modal box already open, else the game window), so that
+// the window manager keeps it with that window and never shows it apart;
+// once it closes, that window has the keyboard again. Returns what exec()
+// returns.
+int EjecutarModal(QDialog* dialogo);
+
+// Makes `ventana` the active window, with the keyboard at the control that
+// last had it there (the window itself when none had).
+void DarFoco(QWidget* ventana);
 
 // A box centred on the screen, application-modal, captioned with the
 // application title, no icon, the text as plain text and one "OK" button.
