@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 TAboutBox* AboutBox = nullptr;
 
@@ -47,6 +51,32 @@ QLabel* Imagen(QWidget* padre, const char* nombre, const char* descripcion) {
     return imagen;
 }
 
+// Whether the label shows its whole text inside its box in that font.
+bool Cabe(const QLabel* etiqueta, const QFont& letra) {
+    const QRect caja = etiqueta->contentsRect();
+    const int banderas =
+        int(etiqueta->alignment()) | (etiqueta->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect ocupado = QFontMetrics(letra).boundingRect(QRect(0, 0, caja.width(), 1000),
+                                                           banderas, etiqueta->text());
+    return ocupado.width() <= caja.width() && ocupado.height() <= caja.height();
+}
+
+// The label boxes were laid out for a small system font, one line in 13
+// pixels: the credits take the program's own face at the largest size at
+// which every one of them still fits its box, never above the program's.
+void LetraQueCabe(const QList<QLabel*>& etiquetas) {
+    constexpr int MasPequena = 6;
+    QFont letra = etiquetas.front()->font();
+    for (int pixeles = QFontInfo(letra).pixelSize(); pixeles >= MasPequena; --pixeles) {
+        letra.setPixelSize(pixeles);
+        if (std::all_of(etiquetas.begin(), etiquetas.end(),
+                        [&](const QLabel* e) { return Cabe(e, letra); }))
+            break;
+    }
+    for (QLabel* etiqueta : etiquetas)
+        etiqueta->setFont(letra);
+}
+
 } // namespace
 
 QPixmap CargarFotograma(const QString& ruta) {
@@ -73,16 +103,6 @@ TAboutBox::TAboutBox(QWidget* padre)
     setFixedSize(AnchoCliente, AltoCliente);
     setAttribute(Qt::WA_QuitOnClose, false);
     setSizeGripEnabled(false);
-
-    // The boxes below were laid out for a small system font, one line in 13
-    // pixels; at Qt's usual 9 points the credits and "Velostrin 0.1" would
-    // not fit their widths, so a narrow face at 10 pixels.
-    QFont letra = font();
-    letra.setFamilies({QStringLiteral("DejaVu Sans Condensed"),
-                       QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
-                       QStringLiteral("Sans Serif")});
-    letra.setPixelSize(10);
-    setFont(letra);
 
     // Created bottom to top: each new child lies above the ones before.
     // Only the frame on top is shown, so a screen reader meets one at a time.
@@ -113,6 +133,8 @@ TAboutBox::TAboutBox(QWidget* padre)
                        QRect(304, 144, 113, 13), false);
     Label1 =
         Etiqueta(this, "Label1", QStringLiteral("dazivazurov.org"), QRect(304, 160, 113, 17), true);
+
+    LetraQueCabe({Version, ProductName, Copyright, Comments, lDesign, Label1});
 
     OKButton = new QPushButton(QStringLiteral("&Aceptar"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -157,12 +179,13 @@ void TAboutBox::done(int resultado) {
 
 void TAboutBox::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
-    // The whole window, frame included, once the frame is known; the first
-    // showing centres the client area.
+    // The client area, the same at every showing: the frame is known only
+    // once the box has been on screen, so centring the frame would put the
+    // first showing elsewhere than the later ones.
     if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
-        QRect ventana = frameGeometry();
-        ventana.moveCenter(pantalla->availableGeometry().center());
-        move(ventana.topLeft());
+        QRect cliente(QPoint(), size());
+        cliente.moveCenter(pantalla->availableGeometry().center());
+        setGeometry(cliente);
     }
     // Restarted at each showing; the frame that was on top at the last
     // close stays on top until the first tick.

@@ -137,6 +137,8 @@ class PruebaAcerca : public QObject {
                      etiqueta->text().contains(QStringLiteral("@dazivazurov.org")),
                  qPrintable(etiqueta->text()));
 
+        // The program's own face, not a narrow one picked to fit.
+        QCOMPARE(QFontInfo(etiqueta->font()).family(), QFontInfo(QApplication::font()).family());
         const QFontMetrics medida(etiqueta->font());
         const QRect ocupado =
             medida.boundingRect(QRect(0, 0, caja.width(), 1000),

@@ -41,6 +41,15 @@ QWidget* duenoDe(const QWidget* dialogo) {
     return principal && principal->isVisible() ? principal : nullptr;
 }
 
+// Window managers draw the caption in a bold face beside the window's icon
+// and its close button; a box narrower than that shows a shortened caption.
+int anchoParaTitulo(const QWidget& caja) {
+    QFont negrita = caja.font();
+    negrita.setBold(true);
+    const QFontMetrics medidas(negrita);
+    return medidas.horizontalAdvance(caja.windowTitle()) + 6 * medidas.height() + 16;
+}
+
 class CajaMensaje : public QMessageBox {
   public:
     using QMessageBox::QMessageBox;
@@ -69,7 +78,9 @@ class CajaMensaje : public QMessageBox {
 // QMessageBox wraps every line wider than half the screen, on top of the
 // line feeds the texts already carry. Its label is swapped for one that
 // shows the text as written, wrapping only what the screen cannot hold.
-void sinCortarLineas(QMessageBox& caja, const QString& texto) {
+// Without an icon, the room QMessageBox keeps for one goes too, so that the
+// text has the same margin on both sides.
+void sinCortarLineas(QMessageBox& caja, const QString& texto, bool conIcono) {
     auto* original = caja.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     auto* rejilla = qobject_cast<QGridLayout*>(caja.layout());
     const int indice = rejilla && original ? rejilla->indexOf(original) : -1;
@@ -77,19 +88,44 @@ void sinCortarLineas(QMessageBox& caja, const QString& texto) {
         return;
     int fila, columna, filas, columnas;
     rejilla->getItemPosition(indice, &fila, &columna, &filas, &columnas);
+    if (!conIcono) {
+        for (int i = 0; i < rejilla->count(); ++i)
+            if (QSpacerItem* hueco = rejilla->itemAt(i)->spacerItem())
+                hueco->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
 
     auto* etiqueta = new QLabel(texto, &caja);
     etiqueta->setObjectName(QStringLiteral("etiquetaMensaje"));
     etiqueta->setTextFormat(Qt::PlainText);
-    etiqueta->setAlignment(original->alignment());
-    etiqueta->setContentsMargins(original->contentsMargins());
+    etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    etiqueta->setContentsMargins(0, 0, 0, 0);
     etiqueta->setTextInteractionFlags(original->textInteractionFlags());
     etiqueta->setFocusPolicy(Qt::NoFocus);
     const QScreen* pantalla = caja.screen();
-    if (pantalla && etiqueta->sizeHint().width() > pantalla->availableGeometry().width() * 3 / 4)
+    const int limite = pantalla ? pantalla->availableGeometry().width() * 3 / 4 : 0;
+    if (limite > 0 && etiqueta->sizeHint().width() > limite) {
+        // As wide as the screen allows, or the label would wrap to the
+        // narrowest width its longest word leaves.
         etiqueta->setWordWrap(true);
+        etiqueta->setMinimumWidth(limite);
+    }
     original->hide();
-    rejilla->addWidget(etiqueta, fila, columna, filas, columnas);
+    if (conIcono) {
+        rejilla->addWidget(etiqueta, fila, columna, filas, columnas);
+    } else {
+        // Across the whole box, from the column of the icon on, and in the
+        // middle of it when the box is wider for its caption.
+        columnas += columna;
+        columna = 0;
+        rejilla->addWidget(etiqueta, fila, columna, filas, columnas, Qt::AlignHCenter);
+    }
+    // QMessageBox sizes itself from its layout's minimum width whenever it
+    // lays itself out, allowing the caption less room than a window manager
+    // takes for it: a row as wide as the caption needs.
+    const QMargins margenes = rejilla->contentsMargins();
+    const int ancho = anchoParaTitulo(caja) - margenes.left() - margenes.right();
+    rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                     rejilla->rowCount(), columna, 1, columnas);
 }
 
 void mostrarCaja(const QString& texto, const QString& titulo, QMessageBox::Icon icono) {
@@ -104,7 +140,7 @@ void mostrarCaja(const QString& texto, const QString& titulo, QMessageBox::Icon 
     caja.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     caja.setDefaultButton(QMessageBox::Ok);
     caja.setEscapeButton(QMessageBox::Ok);
-    sinCortarLineas(caja, texto);
+    sinCortarLineas(caja, texto, icono != QMessageBox::NoIcon);
     // Once the program has been asked to quit, Qt ends every running event
     // loop and refuses to start new ones, so exec() returns at once here.
     EjecutarModal(&caja);
