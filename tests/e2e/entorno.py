@@ -119,13 +119,15 @@ class Escritorio:
     """
 
     def __init__(self, programa, argumentos=(), ancho=1280, alto=1024, espera_arranque=PLAZO,
-                 wayland=False, entorno_programa=None):
+                 wayland=False, entorno_programa=None, gestor_ventanas=True):
         # wayland: en vez de openbox, un weston anidado en el Xvfb (su salida X11 le da teclado y
         # ratón), y el programa como cliente Wayland; el fondo de weston es FONDO_WAYLAND.
         self.wayland = wayland
         self.entorno_programa = dict(entorno_programa or {})
         self.ancho, self.alto = ancho, alto
         self.ruta_programa = os.path.abspath(programa)
+        # Without a window manager nobody hands out the keyboard focus or frames a window.
+        self.gestor_ventanas = gestor_ventanas
         self.argumentos = list(argumentos)
         self.geometria = f"{ancho}x{alto}x24"
         self.espera_arranque = espera_arranque
@@ -239,7 +241,7 @@ class Escritorio:
 
         if self.wayland:
             self._arrancar_weston()
-        else:
+        elif self.gestor_ventanas:
             openbox = self._lanzar("openbox", ["openbox", "--sm-disable"])
             esperar(lambda: self._comprobar_vivo("openbox", openbox) or
                     "window id" in self._xprop_raiz("_NET_SUPPORTING_WM_CHECK"),
