@@ -179,7 +179,8 @@ class PruebaMensajes : public QObject {
         QTimer::singleShot(0, &dialogo, [&] {
             duenoDialogo = dialogo.windowHandle()->transientParent();
             ShowMessage("desde el diálogo");
-            QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+            // The window itself: Qt counts a window whose owner is active as active too.
+            QTRY_COMPARE(QApplication::activeWindow(), &dialogo);
             dialogo.done(0);
         });
         EjecutarModal(&dialogo);
@@ -188,7 +189,7 @@ class PruebaMensajes : public QObject {
 
         QCOMPARE(duenoDialogo, principal.windowHandle());
         QCOMPARE(duenos, (QList<QWindow*>{dialogo.windowHandle(), principal.windowHandle()}));
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        QTRY_COMPARE(QApplication::activeWindow(), &principal);
     }
 
     void foundAsTheActiveModalWidget() {

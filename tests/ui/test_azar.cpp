@@ -331,7 +331,9 @@ void ComprobarImagenes(const char* cuando) {
 void Atajo(Qt::Key tecla, std::function<void()> alAbrir = {}) {
     if (QApplication::activeWindow() != w) {
         w->activateWindow();
-        EXIGIR(QTest::qWaitForWindowActive(w), "la ventana del juego no se activa");
+        // The game window itself: Qt counts it as active while a box it owns is.
+        EXIGIR(QTest::qWaitFor([] { return QApplication::activeWindow() == w; }),
+               "la ventana del juego no se activa");
     }
     if (alAbrir) {
         QTimer::singleShot(0, w, std::move(alAbrir));

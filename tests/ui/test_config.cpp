@@ -122,7 +122,11 @@ class PruebaConfig : public QObject {
             qWarning("ShowModal returned before its loop ran");
         return r;
     }
-    bool Activo() { return QTest::qWaitForWindowActive(d); }
+    // The dialog itself, not only its window family: Qt counts a window
+    // whose owner is active as active too.
+    bool Activo() {
+        return QTest::qWaitFor([this] { return QApplication::activeWindow() == d; });
+    }
     QWidget* Foco() { return QApplication::focusWidget(); }
 
     QString Consistencia() {
