@@ -138,8 +138,9 @@ def comprobar_minimizar_con_dueno(e, caja, juego):
 
 
 def margenes_texto(e, caja_x, boton_ok):
-    """(left, right) blank columns around the text of a message box, from a screenshot."""
-    x, y, ancho, alto = cliente(e, caja_x)
+    """(left, right) blank columns around the text of a message box, from a screenshot; None
+    while the box shows no text yet."""
+    x, y, ancho, _ = cliente(e, caja_x)
     _, boton_y, _, _ = e.extension(boton_ok)
     imagen = capturar(e)
     columnas = []
@@ -148,14 +149,16 @@ def margenes_texto(e, caja_x, boton_ok):
             r, g, b = imagen.pixel(columna, fila)
             if r + g + b < 300:  # text ink, also its anti-aliased edge
                 columnas.append(columna)
-    comprobar(columnas, "no text seen in the box")
+    if not columnas:
+        return None
     return min(columnas) - x, x + ancho - 1 - max(columnas)
 
 
 def comprobar_margenes(e, titulo, nombre):
     caja = e.caja_mensaje()
     comprobar(caja is not None, f"{nombre}: no message box on AT-SPI")
-    izquierda, derecha = margenes_texto(e, esperar_caja(e, titulo), e.boton("OK", caja))
+    wid, boton = esperar_caja(e, titulo), e.boton("OK", caja)
+    izquierda, derecha = esperar(lambda: margenes_texto(e, wid, boton), 5, 0.1, f"{nombre}: its text is on screen")
     ver(f"{nombre}: text margins left, right", (izquierda, derecha))
     # Ink, not advance widths: the glyphs' side bearings and a rounding leave a few pixels either way.
     comprobar(abs(izquierda - derecha) <= 4, f"{nombre}: the text sits off centre, margins {izquierda} and {derecha}")
