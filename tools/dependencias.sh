@@ -14,14 +14,12 @@ set -euo pipefail
 
 # The game alone: compiler, CMake, Qt 6 Widgets and libjpeg; qt6-qpa-plugins
 # and qt6-wayland bring the platforms.
-# The About box's credits fit their boxes only in a narrow face such as
-# DejaVu Sans Condensed (fonts-dejavu-extra); its test measures them in it.
 # libxcb1-dev: the window manager's word on a window's frame comes as an X
 # event.
 juego=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libxcb1-dev
-  libjpeg-dev fonts-dejavu-core fonts-dejavu-extra
+  libjpeg-dev fonts-dejavu-core
 )
 # The test suite: GoogleTest, the end-to-end desktop (X server, window
 # manager, xdotool, screenshots, the accessibility bus, a Wayland
