@@ -48,4 +48,4 @@ if ((estado != 0)); then
   echo "lintian ha encontrado errores o avisos (arriba)." >&2
   exit 1
 fi
-echo "Paquete listo: $(ls "$destino"/*.deb)"
+echo "Paquete listo en $destino:" "$(cd "$destino" && echo *.deb)"
