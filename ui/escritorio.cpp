@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
 const char* const kSinEscritorio =
     "hanoi: este juego necesita un escritorio gráfico (X11 o Wayland) y no se ha encontrado ninguno.";
-
-namespace {
 
 QtMessageHandler anterior = nullptr;
 

@@ -3,21 +3,18 @@
 // line instead and ends with status 1.
 #pragma once
 
-// The line printed on standard error when no window system can be reached.
-extern const char* const kSinEscritorio;
-
 // True when the environment names a window system to try: DISPLAY,
 // WAYLAND_DISPLAY, or a platform chosen by hand with QT_QPA_PLATFORM
 // (offscreen, vnc, eglfs and the like need neither of the other two).
 bool hayEscritorio();
 
-// Prints kSinEscritorio and returns the program's exit status, 1.
+// Prints that line on standard error and returns the exit status, 1.
 int sinEscritorio();
 
 // Around the construction of QApplication: a fatal message of Qt in between
 // means that no platform could start (the display named is gone, refuses
 // us, or its plugin cannot load). Qt's warnings before it, which say why,
-// still reach standard error; the fatal one becomes kSinEscritorio and exit
+// still reach standard error; the fatal one becomes that line and exit
 // status 1 instead of an abort.
 void vigilarArranque();
 void finArranque();
