@@ -195,6 +195,14 @@ def capturar(e, ruta=None):
     return Imagen(r.stdout)
 
 
+def guardar(imagen, ruta):
+    """Guarda una captura como PNG, para mirarla; capturar con `ruta` cuesta más mientras se espera."""
+    cabecera = f"P6\n{imagen.ancho} {imagen.alto}\n255\n".encode()
+    r = subprocess.run(["convert", "ppm:-", ruta], input=cabecera + imagen.rgb, capture_output=True, timeout=PLAZO)
+    comprobar(r.returncode == 0, f"convert falló: {r.stderr.decode(errors='replace').strip()}")
+    return ruta
+
+
 def rect_tablero(e):
     """(x, y, ancho, alto) del tablero en pantalla: el marco de la ventana que no tiene los botones."""
     ventana = esperar(lambda: [v for v in e.hijos(e.aplicacion()) if e.nombre(v) == TITULO_JUEGO],

@@ -8,7 +8,7 @@ import time
 
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import capturar, comprobar, ejecutar, ver  # noqa: E402
+from comun import capturar, comprobar, ejecutar, guardar, ver  # noqa: E402
 from entorno import PLAZO, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
 
 ESCRITORIO = (0x3A, 0x7D, 0x44)
@@ -72,7 +72,7 @@ class EscritorioDeColor(Escritorio):
             # el dibujo tiene muchos colores, el fondo sin pintar uno.
             # Waited for as long as the splash lasts: the program counts its 1.5 s
             # from before showing it, so a loaded machine leaves less of it on screen.
-            img = capturar(self, self.ruta_captura)
+            img = capturar(self)
             if len(img.colores(x, y, an, al, paso=2)) >= 50:
                 return img
             if self.ventana_x(TITULO_JUEGO) is not None:
@@ -80,6 +80,7 @@ class EscritorioDeColor(Escritorio):
             return None
         self.captura_splash = esperar(pintada, PLAZO, 0.02, "la bienvenida está pintada")
         self.capturado = time.monotonic()
+        guardar(self.captura_splash, self.ruta_captura)
         return proceso
 
 

@@ -10,8 +10,8 @@ import time
 
 sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import VELOCIDAD, capturar, comprobar, ejecutar, esperar_estado, movimientos, ver  # noqa: E402
-from entorno import FONDO_WAYLAND, PLAZO, Escritorio, esperar  # noqa: E402
+from comun import VELOCIDAD, capturar, comprobar, ejecutar, esperar_estado, guardar, movimientos, ver  # noqa: E402
+from entorno import FONDO_WAYLAND, PLAZO, Escritorio, FalloPrueba, esperar  # noqa: E402
 
 AZUL = (0, 0, 255)
 ANCHO, ALTO = 287, 401
@@ -62,11 +62,18 @@ class WestonConBienvenida(Escritorio):
         if nombre == "programa":
             self.programa = proceso
 
+            # A coarse count while waiting: the splash is up for its 1.5 s only, less
+            # on a loaded machine, and the exact bounds take long to work out.
             def pintada():
                 self._comprobar_vivo("programa", proceso)
-                img = capturar(self, self.ruta_captura)
-                return img if dibujo_en(img)[4] > ANCHO * ALTO // 4 else None
+                img = capturar(self)
+                muestras = img.colores(0, 0, img.ancho, img.alto, paso=4)
+                dibujo = (sum(muestras.values()) - muestras[FONDO_WAYLAND]) * 16
+                if dibujo >= img.ancho * img.alto * 9 // 10:
+                    raise FalloPrueba("la ventana del juego salió antes de verse pintada la bienvenida")
+                return img if dibujo > ANCHO * ALTO // 4 else None
             self.captura_splash = esperar(pintada, PLAZO, 0.05, "la bienvenida se ve sobre weston")
+            guardar(self.captura_splash, self.ruta_captura)
         return proceso
 
     def protocolo(self):
