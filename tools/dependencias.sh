@@ -14,20 +14,19 @@ set -euo pipefail
 
 # The game alone: compiler, CMake, Qt 6 Widgets and libjpeg; qt6-qpa-plugins
 # and qt6-wayland bring the platforms.
-# libxcb1-dev: the window manager's word on a window's frame comes as an X
-# event.
+# libx11-dev and libxcb1-dev: the window manager's word on a window's frame
+# comes as an X event.
 juego=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-wayland libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins qt6-wayland libx11-dev libxcb1-dev
   libjpeg-dev fonts-dejavu-core
 )
 # The test suite: GoogleTest, the end-to-end desktop (X server, window
 # manager, xdotool, screenshots, the accessibility bus, a Wayland
 # compositor, the Orca screen reader), the checks of the desktop entry,
-# metainfo and manual page, and Xlib for the start-up watcher of the
-# benchmarks.
+# metainfo and manual page.
 pruebas=(
-  libgtest-dev libx11-dev
+  libgtest-dev
   xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils weston
   dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi orca
   appstream desktop-file-utils man-db
