@@ -168,7 +168,9 @@ def partida(e):
     ver("status bar at the win", final)
 
     # The automatic solution at full speed: a progress line now and then, not one a move.
-    configurar(e, 14, 1000)
+    # 20 discs, a million moves: minutes even on a fast machine, so the key always
+    # comes while the solution runs, whatever the load.
+    configurar(e, 20, 1000)
     oyente.bombear(0.3)
     desde = len(oyente.sucesos)
     e.tecla("F4")
@@ -192,7 +194,7 @@ def partida(e):
     comprobar(hechos > len(progreso) * 10, f"{len(progreso)} progress lines for {hechos} moves")
     # At most two a second, counted against the game's own clock.
     comprobar(len(progreso) <= duracion * 2 + 1, f"{len(progreso)} progress lines in {duracion} s")
-    comprobar(sum(int(torre(cancelada, t)[0]) for t in (1, 2, 3)) == 14, f"the cancel tells the board: {cancelada!r}")
+    comprobar(sum(int(torre(cancelada, t)[0]) for t in (1, 2, 3)) == 20, f"the cancel tells the board: {cancelada!r}")
 
 
 def orca(e):
