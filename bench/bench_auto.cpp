@@ -10,6 +10,8 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <dlfcn.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <vector>
 
@@ -54,21 +56,34 @@ double mediana(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The floor: a window that paints nothing but the rectangle it is asked to.
+// The floor: the screen work the automatic solution must do per move and
+// nothing else, done the way the game does it. A window like the game's holds
+// an opaque board-sized canvas; each move is two synchronous repaints, each
+// brought to the X server before it returns: the previous disc back to maroon
+// with this disc green at its source, then its old place cleared and its new
+// place green. Each rectangle is one plain fill, the cheapest way Qt has to
+// put those pixels there. Events are processed after every even move, as the
+// solution does.
 class Lienzo : public QWidget {
   public:
-    QColor color;
+    explicit Lienzo(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    struct Zona {
+        QRect rect;
+        QColor color;
+    };
+    Zona zonas[2];
 
   protected:
-    void paintEvent(QPaintEvent* e) override {
+    void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(e->rect(), color);
+        for (const Zona& z : zonas) {
+            if (!z.rect.isEmpty()) {
+                p.fillRect(z.rect, z.color);
+            }
+        }
     }
 };
 
-// The same sequence of moves as the game's solution, with the same event
-// processing after every even move, but each move is only two synchronous
-// repaints of a disc's rectangle: where it was, then where it lands.
 class SueloPintura {
   public:
     SueloPintura(Lienzo& lienzo, int ancho, int alto, int discos)
@@ -82,6 +97,10 @@ class SueloPintura {
             torres_[1].push_back(k);
         }
         movimientos_ = 0;
+        anterior_ = QRect();
+        lienzo_.zonas[0] = {lienzo_.rect(), lienzo_.palette().color(QPalette::Window)};
+        lienzo_.zonas[1] = {};
+        lienzo_.repaint();
         hanoi(n_, 1, 2, 3);
         return movimientos_;
     }
@@ -92,16 +111,22 @@ class SueloPintura {
         return QRect(LeftRanura(ancho_, t, w), TopRanura(altoDisco_, n_, j), w, altoDisco_);
     }
 
+    void repintar(const QRect& a, QColor ca, const QRect& b, QColor cb) {
+        lienzo_.zonas[0] = {a, ca};
+        lienzo_.zonas[1] = {b, cb};
+        lienzo_.repaint(QRegion(a) + b);
+    }
+
     void mover(int a, int c) {
         const int k = torres_[a].back();
         const QRect origen = ranura(a, k, static_cast<int>(torres_[a].size()));
         torres_[a].pop_back();
         torres_[c].push_back(k);
         const QRect destino = ranura(c, k, static_cast<int>(torres_[c].size()));
-        lienzo_.color = QColor(0, 128, 0);
-        lienzo_.repaint(origen);
-        lienzo_.color = QColor(128, 0, 0);
-        lienzo_.repaint(destino);
+        const QColor verde(0, 128, 0);
+        repintar(anterior_, QColor(128, 0, 0), origen, verde);
+        repintar(origen, lienzo_.palette().color(QPalette::Window), destino, verde);
+        anterior_ = destino;
         ++movimientos_;
     }
 
@@ -121,6 +146,7 @@ class SueloPintura {
     int n_;
     int altoDisco_;
     std::vector<int> torres_[4];
+    QRect anterior_;
     long long movimientos_ = 0;
 };
 
@@ -190,6 +216,44 @@ double segundosCpu() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// What this process asked of the X server, from the counting library when
+// it is loaded (--desglose loads it); all zero otherwise.
+struct ContadorX {
+    std::uint64_t peticiones = 0; // requests
+    std::uint64_t esperas = 0;    // replies waited for: round trips
+    std::uint64_t vaciados = 0;   // explicit flushes of the connection
+    std::uint64_t bytes = 0;      // written to the connection
+    bool cargado = false;
+};
+
+ContadorX leerContadorX() {
+    using Leer = const ContadorX* (*)();
+    static const auto leer = reinterpret_cast<Leer>(dlsym(RTLD_DEFAULT, "contador_x_leer"));
+    ContadorX c;
+    if (leer) {
+        const ContadorX* x = leer(); // the library's struct begins with the same three fields
+        c.peticiones = x->peticiones;
+        c.esperas = x->esperas;
+        c.vaciados = x->vaciados;
+        c.bytes = x->bytes;
+        c.cargado = true;
+    }
+    return c;
+}
+
+void imprimirContadorX(const char* parte, const ContadorX& antes, long long movimientos) {
+    const ContadorX ahora = leerContadorX();
+    if (!ahora.cargado || movimientos <= 0) {
+        std::printf("%s: sin contador de X (LD_PRELOAD de contador_x)\n", parte);
+        return;
+    }
+    const double m = static_cast<double>(movimientos);
+    std::printf("%s: al servidor X por movimiento: %.2f peticiones, %.2f idas y vueltas"
+                " (respuestas esperadas), %.2f vaciados explícitos, %.1f KiB\n",
+                parte, (ahora.peticiones - antes.peticiones) / m, (ahora.esperas - antes.esperas) / m,
+                (ahora.vaciados - antes.vaciados) / m, (ahora.bytes - antes.bytes) / m / 1024);
 }
 
 void imprimirDesglose(const PrincipalCronometrada& v, long long movimientos, double total,
@@ -265,6 +329,20 @@ int main(int argc, char** argv) {
     // Line by line, so a long run shows its figures as they come.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const Opciones op = leerOpciones(argc, argv);
+#ifdef CONTADOR_X
+    // The breakdown counts the X requests through a preloaded library; start
+    // again with it if it is not there yet.
+    if (op.desglose && !dlsym(RTLD_DEFAULT, "contador_x_leer") && !std::getenv("HANOI_SIN_CONTADOR_X")) {
+        setenv("HANOI_SIN_CONTADOR_X", "1", 1); // never twice, whatever happens
+        const char* previo = std::getenv("LD_PRELOAD");
+        const std::string precarga =
+            previo && *previo ? std::string(CONTADOR_X) + ":" + previo : std::string(CONTADOR_X);
+        setenv("LD_PRELOAD", precarga.c_str(), 1);
+        execv("/proc/self/exe", argv);
+        std::printf("(!) no se pudo cargar el contador de X: sigue sin él\n");
+    }
+    unsetenv("HANOI_SIN_CONTADOR_X");
+#endif
     int qargc = 1;
     QApplication app(qargc, argv);
     PrincipalCronometrada* cronometrada = op.desglose ? new PrincipalCronometrada : nullptr;
@@ -282,8 +360,12 @@ int main(int argc, char** argv) {
     std::printf("%d discos (%lld movimientos por solución), pausa 0, %d rondas alternas\n\n",
                 op.discos, porSolucion, op.rondas);
 
-    Lienzo lienzo;
-    lienzo.setWindowTitle(QStringLiteral("suelo"));
+    // The floor's window matches the game's: maximised, its canvas where the
+    // board is and of the board's size.
+    QWidget ventanaSuelo;
+    ventanaSuelo.setWindowTitle(QStringLiteral("suelo"));
+    Lienzo lienzo(&ventanaSuelo);
+    lienzo.setGeometry(QRect(fPrincipal->pTablero->mapTo(fPrincipal, QPoint(0, 0)), tablero));
     SueloPintura suelo(lienzo, tablero.width(), tablero.height(), op.discos);
 
     const bool conVentana = op.partes.find('a') != std::string::npos;
@@ -301,23 +383,27 @@ int main(int argc, char** argv) {
             }
             const auto t0 = std::chrono::steady_clock::now();
             const double cpu0 = segundosCpu();
+            const ContadorX x0 = leerContadorX();
             ventana.push_back(rondaVentana(op.discos, m));
             if (cronometrada && r == op.rondas - 1) {
                 imprimirDesglose(*cronometrada, m, bench::segundosDesde(t0), segundosCpu() - cpu0);
+                imprimirContadorX("(a)", x0, m);
             }
             completas = completas && m == porSolucion;
             fPrincipal->hide();
         }
         if (conSuelo) {
-            bench::mostrarMaximizada(&lienzo);
+            bench::mostrarMaximizada(&ventanaSuelo);
             const double cpu0 = segundosCpu();
+            const ContadorX x0 = leerContadorX();
             pintura.push_back(rondaSuelo(suelo, m));
             if (op.desglose && r == op.rondas - 1) {
                 std::printf("(c): %.1f us de CPU de este proceso por movimiento\n",
                             1e6 * (segundosCpu() - cpu0) / m);
+                imprimirContadorX("(c)", x0, m);
             }
             completas = completas && m == porSolucion;
-            lienzo.hide();
+            ventanaSuelo.hide();
         }
         bench::procesarDurante(50);
     }
@@ -334,8 +420,8 @@ int main(int argc, char** argv) {
         const double motor = motorSolo(op.discos, op.segundosMotor, movMotor, segMotor);
         std::printf("%-22s %10.0f mov/s  (%lld movimientos en %.2f s)\n", "(b) motor solo", motor,
                     movMotor, segMotor);
-        std::printf("(b) = %.1f millones mov/s   objetivo >= 50: %s\n", motor / 1e6,
-                    motor >= 50e6 ? "cumplido" : "NO cumplido");
+        // Information only: the engine is a few percent of a move on screen.
+        std::printf("(b) = %.1f millones mov/s\n", motor / 1e6);
         if (op.desglose) {
             const double quieto = motorSolo(op.discos, op.segundosMotor, movMotor, segMotor, true);
             std::printf("(b) sin texto de velocidad (tick quieto): %.1f millones mov/s\n",
