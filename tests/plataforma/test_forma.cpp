@@ -187,6 +187,61 @@ class PruebaForma : public QObject {
             QCOMPARE(img.pixel(60, zona.center().y()), QColor(Qt::white).rgb());
     }
 
+    // A repaint of part of the board gives the pixels a repaint of the
+    // whole board gives there, whatever lies under or over a disc.
+    void partialRepaintMatchesWhole_data() {
+        QTest::addColumn<QList<QRect>>("pegs");
+        QTest::addColumn<QList<QRect>>("discs");
+        QTest::addColumn<QRect>("zona");
+        const QRect disco(30, 40, 60, 12);
+        QTest::newRow("disc over its peg") << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco} << disco;
+        QTest::newRow("peg starting inside the disc")
+            << QList<QRect>{{55, 44, 10, 40}} << QList<QRect>{disco} << disco;
+        QTest::newRow("peg ending inside the disc")
+            << QList<QRect>{{55, 8, 10, 40}} << QList<QRect>{disco} << disco;
+        QTest::newRow("two pegs behind")
+            << QList<QRect>{{40, 8, 6, 74}, {70, 8, 6, 74}} << QList<QRect>{disco} << disco;
+        QTest::newRow("disc over a disc")
+            << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco, {40, 46, 40, 12}} << QRect(40, 46, 40, 12);
+        QTest::newRow("part of a disc") << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco}
+                                        << QRect(50, 42, 20, 6);
+        QTest::newRow("empty place") << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco}
+                                     << QRect(30, 60, 60, 12);
+        QTest::newRow("disc on the bevel") << QList<QRect>{} << QList<QRect>{{0, 77, 60, 13}}
+                                           << QRect(0, 77, 60, 13);
+    }
+    void partialRepaintMatchesWhole() {
+        QFETCH(QList<QRect>, pegs);
+        QFETCH(QList<QRect>, discs);
+        QFETCH(QRect, zona);
+        Tablero panel;
+        panel.resize(120, 90);
+        for (const QRect& r : pegs) {
+            auto* f = new Forma(TipoForma::Rectangulo, &panel);
+            f->setColor(Qt::black);
+            f->setGeometry(r);
+        }
+        QList<Forma*> discos;
+        for (const QRect& r : discs) {
+            discos << new Forma(TipoForma::RectanguloRedondeado, &panel);
+            discos.last()->setColor(granate);
+            discos.last()->setGeometry(r);
+        }
+        // Twice, the second time in another colour: nothing drawn for the
+        // first may stand for the second.
+        for (const QColor& color : {granate, verde}) {
+            discos.last()->setColor(color);
+            QImage entero(panel.size(), QImage::Format_RGB32);
+            panel.render(&entero);
+            QImage parte(panel.size(), QImage::Format_RGB32);
+            parte.fill(Qt::magenta);
+            panel.render(&parte, zona.topLeft(), QRegion(zona));
+            for (int y = zona.top(); y <= zona.bottom(); ++y)
+                for (int x = zona.left(); x <= zona.right(); ++x)
+                    QCOMPARE(parte.pixel(x, y), entero.pixel(x, y));
+        }
+    }
+
     void clicksGoToTheBoard() {
         Forma palo(TipoForma::Rectangulo, tablero);
         palo.setGeometry(20, 20, 10, 50);

@@ -11,9 +11,9 @@
 Tablero::Tablero(QWidget* padre) : QFrame(padre) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
-    // Filling its own background keeps repaints from reaching the windows
-    // behind the board.
-    setAutoFillBackground(true);
+    // The board paints every pixel it is asked to itself, so a repaint never
+    // reaches the windows behind it and no pixel is filled twice.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 Tablero::~Tablero() {
@@ -66,9 +66,75 @@ const QPixmap& Tablero::dibujoRedondeado(int ancho, int alto, QColor color) {
     return *dibujos_.insert(clave, dibujo);
 }
 
+const QPixmap& Tablero::dibujoOpaco(const Forma& disco, const Fondo& fondo, const Forma* banda) {
+    const Clave clave{disco.width(), disco.height(), disco.color().rgba(), fondo};
+    auto it = opacos_.constFind(clave);
+    if (it != opacos_.constEnd())
+        return *it;
+    if (opacos_.size() >= 256)
+        opacos_.clear();
+    QPixmap dibujo(disco.width(), disco.height());
+    {
+        QPainter p(&dibujo);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(dibujo.rect(), QColor::fromRgba(fondo.cara));
+        p.translate(-disco.geometry().topLeft());
+        if (banda)
+            banda->pintar(p, disco.geometry());
+        disco.pintar(p, disco.geometry());
+    }
+    return *opacos_.insert(clave, dibujo);
+}
+
+// A zone inside one disc, with nothing over it and nothing under it but the
+// face and its peg, is one copy of a picture made once. Most repaints of a
+// game are such zones: the disc that turns green, the one that turns back
+// to maroon, the disc at its new place.
+bool Tablero::pintarOpaco(QPainter& p, const QRect& zona) {
+    const Forma* disco = nullptr;
+    const Forma* banda = nullptr;
+    for (auto it = formas_.rbegin(); it != formas_.rend(); ++it) {
+        const Forma* f = *it;
+        if (!f->isVisible() || !f->geometry().intersects(zona))
+            continue;
+        if (!disco) {
+            if (f->tipo() != TipoForma::RectanguloRedondeado || !f->geometry().contains(zona))
+                return false;
+            disco = f;
+            continue;
+        }
+        if (banda || f->tipo() != TipoForma::Rectangulo)
+            return false;
+        banda = f;
+    }
+    if (!disco)
+        return false;
+    Fondo fondo;
+    fondo.cara = palette().color(backgroundRole()).rgba();
+    if (banda) {
+        const QRect r = banda->geometry().translated(-disco->geometry().topLeft()) &
+                        QRect(-1, -1, disco->width() + 2, disco->height() + 2);
+        fondo.bandaX = r.x();
+        fondo.bandaY = r.y();
+        fondo.bandaAncho = r.width();
+        fondo.bandaAlto = r.height();
+        fondo.bandaColor = banda->color().rgba();
+    }
+    p.drawPixmap(zona.topLeft(), dibujoOpaco(*disco, fondo, banda),
+                 zona.translated(-disco->geometry().topLeft()));
+    return true;
+}
+
 void Tablero::resizeEvent(QResizeEvent* evento) {
     QFrame::resizeEvent(evento);
     dibujos_.clear();
+    opacos_.clear();
+}
+
+void Tablero::changeEvent(QEvent* evento) {
+    QFrame::changeEvent(evento);
+    if (evento->type() == QEvent::PaletteChange)
+        opacos_.clear();
 }
 
 void Tablero::paintEvent(QPaintEvent* evento) {
@@ -77,13 +143,22 @@ void Tablero::paintEvent(QPaintEvent* evento) {
     const QRegion& area = evento->region();
     cambios_ -= area;
     QPainter p(this);
-    // Most repaints are a disc's rectangle well inside the bevel, and they
-    // skip it; any repaint that reaches the edge draws it, clipped to the
-    // repainted area.
-    if (!contentsRect().contains(area.boundingRect()))
-        drawFrame(&p);
     p.setRenderHint(QPainter::Antialiasing, false);
+    const QRect dentro = contentsRect();
+    const QColor cara = palette().color(backgroundRole());
     for (const QRect& zona : area) {
+        const bool enBorde = !dentro.contains(zona);
+        if (!enBorde && pintarOpaco(p, zona))
+            continue;
+        p.fillRect(zona, cara);
+        // Most zones are a disc's rectangle well inside the bevel, and skip
+        // it; a zone that reaches the edge draws the bevel within itself.
+        if (enBorde) {
+            p.save();
+            p.setClipRect(zona, Qt::IntersectClip);
+            drawFrame(&p);
+            p.restore();
+        }
         for (const Forma* f : formas_) {
             if (f->isVisible()) {
                 f->pintar(p, zona);

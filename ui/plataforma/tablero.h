@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QRegion>
+#include <QRgb>
 
 #include <vector>
 
@@ -25,21 +26,51 @@ public:
     // the board and are dropped when its size changes.
     const QPixmap& dibujoRedondeado(int ancho, int alto, QColor color);
 
+    // What sits behind a disc inside its rectangle, for its opaque picture:
+    // the board's face and at most one plain rectangle, its peg.
+    struct Fondo {
+        QRgb cara = 0;
+        // The rectangle from the disc's top left, cut one pixel beyond the
+        // disc so its outline shows only where its edges fall inside; empty
+        // when there is none.
+        int bandaX = 0, bandaY = 0, bandaAncho = 0, bandaAlto = 0;
+        QRgb bandaColor = 0;
+        friend bool operator==(const Fondo&, const Fondo&) = default;
+    };
+
     // Brings what the shapes changed since it was last drawn to the screen
     // now, and nothing else of the board.
     void repintarCambios();
+    bool hayCambios() const { return !cambios_.isEmpty(); }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     friend class Forma;
     void agregar(Forma* f) { formas_.push_back(f); }
     void quitar(Forma* f);
     void cambio(const QRect& r);
+    bool pintarOpaco(QPainter& p, const QRect& zona);
+    const QPixmap& dibujoOpaco(const Forma& disco, const Fondo& fondo, const Forma* banda);
+
+    struct Clave {
+        int ancho;
+        int alto;
+        QRgb color;
+        Fondo fondo;
+        friend bool operator==(const Clave&, const Clave&) = default;
+        friend size_t qHash(const Clave& c, size_t semilla) {
+            return qHashMulti(semilla, c.ancho, c.alto, c.color, c.fondo.cara, c.fondo.bandaX,
+                              c.fondo.bandaY, c.fondo.bandaAncho, c.fondo.bandaAlto,
+                              c.fondo.bandaColor);
+        }
+    };
 
     std::vector<Forma*> formas_;
     QHash<quint64, QPixmap> dibujos_;
+    QHash<Clave, QPixmap> opacos_; // discs composed with what is behind them
     QRegion cambios_; // changed by the shapes and not drawn yet
 };
