@@ -42,6 +42,7 @@ const char* const TfPrincipal::TextoAyuda =
 namespace {
 
 constexpr int AltoControles = 115;
+constexpr int MsRefrescoPantalla = 16; // one refresh of a 60 Hz screen, rounded down
 
 // Everything under the menu and above the status bar: the board on top and
 // the button panel at the bottom. Its size changes are the window's too. It
@@ -377,6 +378,15 @@ void TfPrincipal::mostrar(Figura* f) { comoForma(f)->show(); }
 
 void TfPrincipal::redimensionar() { FormResize(); }
 
+// The status bar is part of the window brought to the screen: with a pause
+// every repaint shows the texts of its moment; without one the texts may skip
+// what no eye could see, but never trail the board by more than a screen
+// refresh. The panels are only marked here; the next pass paints them with
+// the board.
+bool TfPrincipal::textosAlDia() {
+    return sbStatus->aplicarAtrasados(juego.Retardo > 0 ? 0 : MsRefrescoPantalla);
+}
+
 void TfPrincipal::repintar() {
     if (!pTablero) {
         return;
@@ -395,7 +405,13 @@ void TfPrincipal::repintar() {
         }
         ultimoRepintado_.start();
     }
-    pTablero->repintarCambios();
+    const bool textos = textosAlDia();
+    if (pTablero->hayCambios()) {
+        // One pass paints the board's changes and the panels together.
+        pTablero->repintarCambios();
+    } else if (textos) {
+        sbStatus->repaint();
+    }
 }
 
 void TfPrincipal::pausa(int ms) { Sleep(ms); }
@@ -438,7 +454,11 @@ void TfPrincipal::conectarBotones(bool conectados) {
     }
 }
 
-void TfPrincipal::procesarEventos() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void TfPrincipal::procesarEventos() {
+    // The pass repaints what the last move left, the disc back to maroon.
+    textosAlDia();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 std::uint32_t TfPrincipal::tick() { return GetTickCount(); }
 

@@ -107,6 +107,7 @@ private:
     void CambiarImagenes(BotonImagen* boton, SoporteImagen& alterno);
     BotonImagen* crearBotonTorre(int tag, const char* imagen);
     Forma* crearForma(bool redondeada);
+    bool textosAlDia();
 
     QMetaObject::Connection clics_[3];
     bool botonesConectados_ = false;

@@ -8,12 +8,27 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
+
+// Calls back on every paint event of the objects it watches.
+class FiltroPintura : public QObject {
+public:
+    explicit FiltroPintura(std::function<void(QObject*)> f) : f_(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            f_(o);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> f_;
+};
 
 class PruebaPrincipal : public QObject {
     Q_OBJECT
@@ -339,6 +354,43 @@ private slots:
         QCOMPARE(w->sbStatus->texto(1), QStringLiteral("Llevas 7 movimientos"));
         QVERIFY(!w->tCrono->isActive());
         QVERIFY(!juego().EnAuto);
+    }
+
+    // With a pause, every repaint of the solution brings the status texts
+    // of its moment to the screen with the board: each count shows.
+    void cadaRepintadoDeLaSolucionMuestraLaBarra() {
+        juego().NumDiscos = 3;
+        juego().Retardo = 1;
+        QLabel* panel = w->sbStatus->etiqueta(1);
+        QStringList pintados;
+        QStringList desfases;
+        int repintados = 0;
+        FiltroPintura filtro([&](QObject* o) {
+            if (!juego().EnAuto)
+                return;
+            if (o == panel) {
+                pintados << panel->text();
+                return;
+            }
+            ++repintados;
+            for (int i = 0; i < 4; ++i) {
+                if (w->sbStatus->etiqueta(i)->text() != w->sbStatus->texto(i))
+                    desfases << QStringLiteral("%1: %2 / %3")
+                                    .arg(i)
+                                    .arg(w->sbStatus->etiqueta(i)->text(), w->sbStatus->texto(i));
+            }
+        });
+        panel->installEventFilter(&filtro);
+        // The solution's board is made before its notice shows.
+        v.alMostrar = [&](QMessageBox*) { w->pTablero->installEventFilter(&filtro); };
+        w->Auto1Click();
+        v.alMostrar = nullptr;
+        QCOMPARE(juego().Torres[3].Cuenta, 3);
+        QVERIFY(repintados >= 2 * 7);
+        QVERIFY2(desfases.isEmpty(), qPrintable(desfases.join(QLatin1String("; "))));
+        for (int k = 0; k < 7; ++k)
+            QVERIFY2(pintados.contains(QStringLiteral("Llevas %1 movimientos").arg(k)),
+                     qPrintable(pintados.join(QLatin1String(", "))));
     }
 
     void unaTeclaDuranteLaSolucionCancelaSinElegir() {

@@ -57,8 +57,17 @@ void BarraEstado::setTexto(int panel, const QString& texto) {
     if (panel < 0 || panel >= textos_.size() || textos_[panel] == texto)
         return;
     textos_[panel] = texto;
-    if (!refresco_->isActive())
+    if (!refresco_->isActive()) {
         refresco_->start();
+        pendiente_.start();
+    }
+}
+
+bool BarraEstado::aplicarAtrasados(int ms) {
+    if (!refresco_->isActive() || pendiente_.nsecsElapsed() < qint64(ms) * 1000000)
+        return false;
+    aplicarTextos();
+    return true;
 }
 
 void BarraEstado::aplicarTextos() {

@@ -1,6 +1,7 @@
 // BarraEstado: a status bar of fixed panels, each with its own text and width.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QStatusBar>
 #include <QString>
 #include <QVector>
@@ -23,6 +24,9 @@ class BarraEstado : public QStatusBar {
     // Puts the texts set so far on the panels now, instead of at the next
     // pass of the event loop.
     void aplicarTextos();
+    // The same, but only when the oldest text not yet shown has waited at
+    // least `ms` milliseconds; answers whether it put any on the panels.
+    bool aplicarAtrasados(int ms);
 
   protected:
     void resizeEvent(QResizeEvent* evento) override;
@@ -33,4 +37,5 @@ class BarraEstado : public QStatusBar {
     QVector<QLabel*> paneles_;
     QVector<QString> textos_;
     QTimer* refresco_ = nullptr;
+    QElapsedTimer pendiente_; // since the oldest text not yet on the panels
 };
