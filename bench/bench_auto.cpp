@@ -3,6 +3,7 @@
 #include "comun.h"
 #include "geometria.h"
 #include "pantalla_nula.h"
+#include "plataforma/entornoqt.h"
 #include "plataforma/reloj.h"
 
 #include <QPaintEvent>
@@ -63,7 +64,7 @@ double mediana(std::vector<double> v) {
 // with this disc green at its source, then its old place cleared and its new
 // place green. Each rectangle is one plain fill, the cheapest way Qt has to
 // put those pixels there. Events are processed after every even move, as the
-// solution does.
+// solution does, and show the maroon of the disc just moved.
 class Lienzo : public QWidget {
   public:
     explicit Lienzo(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -137,6 +138,13 @@ class SueloPintura {
         }
         hanoi(n - 1, a, c, b);
         mover(a, c);
+        // As in the game, the maroon of the disc just moved is marked for
+        // repainting and the event pass shows it; the next green repaint
+        // then has only its own disc to show.
+        lienzo_.zonas[0] = {anterior_, QColor(128, 0, 0)};
+        lienzo_.zonas[1] = {};
+        lienzo_.update(anterior_);
+        anterior_ = QRect();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         hanoi(n - 1, b, a, c);
     }
@@ -343,6 +351,8 @@ int main(int argc, char** argv) {
     }
     unsetenv("HANOI_SIN_CONTADOR_X");
 #endif
+    // The same Qt settings as the game, for the game window and the floor.
+    PrepararEntornoQt();
     int qargc = 1;
     QApplication app(qargc, argv);
     PrincipalCronometrada* cronometrada = op.desglose ? new PrincipalCronometrada : nullptr;

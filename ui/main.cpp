@@ -3,9 +3,12 @@
 #include "escritorio.h"
 #include "uSplash.h"
 
+#include "plataforma/entornoqt.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    PrepararEntornoQt();
     // The program takes no arguments: Qt sees only the program's name.
     static char nombre[] = "hanoi";
     int qargc = 1;
