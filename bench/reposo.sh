@@ -25,6 +25,12 @@ cpu_ticks() {
   awk '{print $12 + $13}' <<< "$resto"
 }
 
+# Veces que los hilos del proceso se durmieron por su cuenta: cada una es un
+# despertar. No depende de lo cargada que esté la máquina, el tiempo sí.
+despertares() {
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'
+}
+
 # ¿Cambia la pantalla en medio segundo? Así se ve si el reloj corre.
 pantalla_cambia() {
   local a b
@@ -34,13 +40,13 @@ pantalla_cambia() {
   [[ $a != "$b" ]] && echo "sí" || echo "no"
 }
 
-medir() { # $1 = pid; escribe "porcentaje_de_un_núcleo ticks"
-  local pid=$1 n0 n1 k0 k1
-  n0=$(cpu_ns "$pid"); k0=$(cpu_ticks "$pid")
+medir() { # $1 = pid; escribe "porcentaje_de_un_núcleo ticks despertares_por_segundo"
+  local pid=$1 n0 n1 k0 k1 d0 d1
+  n0=$(cpu_ns "$pid"); k0=$(cpu_ticks "$pid"); d0=$(despertares "$pid")
   sleep "$segundos"
-  n1=$(cpu_ns "$pid"); k1=$(cpu_ticks "$pid")
-  awk -v d=$((n1 - n0)) -v s="$segundos" -v k=$((k1 - k0)) \
-    'BEGIN { printf "%.3f %d\n", 100 * d / (s * 1e9), k }'
+  n1=$(cpu_ns "$pid"); k1=$(cpu_ticks "$pid"); d1=$(despertares "$pid")
+  awk -v d=$((n1 - n0)) -v s="$segundos" -v k=$((k1 - k0)) -v w=$((d1 - d0)) \
+    'BEGIN { printf "%.3f %d %.0f\n", 100 * d / (s * 1e9), k, w / s }'
 }
 
 "$programa" &
@@ -58,23 +64,24 @@ done
 sleep 2 # el splash ya se fue y la ventana se ha asentado
 
 cambia_parado=$(pantalla_cambia)
-read -r parado ticks_parado < <(medir "$pid")
+read -r parado ticks_parado desp_parado < <(medir "$pid")
 
 xdotool windowactivate --sync "$ventana" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers 1 # torre 1 como origen: el reloj arranca
 sleep 1
 cambia_marcha=$(pantalla_cambia)
-read -r marcha ticks_marcha < <(medir "$pid")
+read -r marcha ticks_marcha desp_marcha < <(medir "$pid")
 if [[ -n ${CAPTURA_REPOSO:-} ]]; then
   import -window root "$CAPTURA_REPOSO"
 fi
 
 hz=$(getconf CLK_TCK)
-printf 'reloj parado:     %7.3f %% de un núcleo (%d ticks de %d Hz en %s s; la pantalla cambia: %s)\n' \
-  "$parado" "$ticks_parado" "$hz" "$segundos" "$cambia_parado"
-printf 'reloj en marcha:  %7.3f %% de un núcleo (%d ticks de %d Hz en %s s; la pantalla cambia: %s)\n' \
-  "$marcha" "$ticks_marcha" "$hz" "$segundos" "$cambia_marcha"
+printf 'reloj parado:     %7.3f %% de un núcleo (%d ticks de %d Hz en %s s; %s despertares/s; la pantalla cambia: %s)\n' \
+  "$parado" "$ticks_parado" "$hz" "$segundos" "$desp_parado" "$cambia_parado"
+printf 'reloj en marcha:  %7.3f %% de un núcleo (%d ticks de %d Hz en %s s; %s despertares/s; la pantalla cambia: %s)\n' \
+  "$marcha" "$ticks_marcha" "$hz" "$segundos" "$desp_marcha" "$cambia_marcha"
 awk -v a="$marcha" -v b="$parado" 'BEGIN {
-  d = a - b
-  printf "diferencia:       %7.3f %% de un núcleo   objetivo < 1 %%: %s\n", d, (d < 1 ? "cumplido" : "NO cumplido")
+  printf "diferencia:       %7.3f %% de un núcleo\n", a - b
+  printf "objetivos: en marcha <= 1 %% de un núcleo (todo el proceso): %s; parado 0 %%: %s\n", \
+    (a <= 1 ? "cumplido" : "NO cumplido"), (b < 0.0005 ? "cumplido" : "NO cumplido")
 }'
