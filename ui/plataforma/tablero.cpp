@@ -151,8 +151,8 @@ void Tablero::paintEvent(QPaintEvent* evento) {
         if (!enBorde && pintarOpaco(p, zona))
             continue;
         p.fillRect(zona, cara);
-        // Most zones are a disc's rectangle well inside the bevel, and skip
-        // it; a zone that reaches the edge draws the bevel within itself.
+        // A zone that reaches the edge draws the bevel within itself; the
+        // others, most of them, stay clear of it.
         if (enBorde) {
             p.save();
             p.setClipRect(zona, Qt::IntersectClip);

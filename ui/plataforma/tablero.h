@@ -26,18 +26,6 @@ public:
     // the board and are dropped when its size changes.
     const QPixmap& dibujoRedondeado(int ancho, int alto, QColor color);
 
-    // What sits behind a disc inside its rectangle, for its opaque picture:
-    // the board's face and at most one plain rectangle, its peg.
-    struct Fondo {
-        QRgb cara = 0;
-        // The rectangle from the disc's top left, cut one pixel beyond the
-        // disc so its outline shows only where its edges fall inside; empty
-        // when there is none.
-        int bandaX = 0, bandaY = 0, bandaAncho = 0, bandaAlto = 0;
-        QRgb bandaColor = 0;
-        friend bool operator==(const Fondo&, const Fondo&) = default;
-    };
-
     // Brings what the shapes changed since it was last drawn to the screen
     // now, and nothing else of the board.
     void repintarCambios();
@@ -53,8 +41,18 @@ private:
     void agregar(Forma* f) { formas_.push_back(f); }
     void quitar(Forma* f);
     void cambio(const QRect& r);
-    bool pintarOpaco(QPainter& p, const QRect& zona);
-    const QPixmap& dibujoOpaco(const Forma& disco, const Fondo& fondo, const Forma* banda);
+
+    // What sits behind a disc inside its rectangle, for its opaque picture:
+    // the board's face and at most one plain rectangle, its peg.
+    struct Fondo {
+        QRgb cara = 0;
+        // The rectangle from the disc's top left, cut one pixel beyond the
+        // disc so its outline shows only where its edges fall inside; empty
+        // when there is none.
+        int bandaX = 0, bandaY = 0, bandaAncho = 0, bandaAlto = 0;
+        QRgb bandaColor = 0;
+        friend bool operator==(const Fondo&, const Fondo&) = default;
+    };
 
     struct Clave {
         int ancho;
@@ -68,6 +66,9 @@ private:
                               c.fondo.bandaColor);
         }
     };
+
+    bool pintarOpaco(QPainter& p, const QRect& zona);
+    const QPixmap& dibujoOpaco(const Forma& disco, const Fondo& fondo, const Forma* banda);
 
     std::vector<Forma*> formas_;
     QHash<quint64, QPixmap> dibujos_;
