@@ -227,25 +227,25 @@ double segundosCpu() {
 }
 
 // What this process asked of the X server, from the counting library when
-// it is loaded (--desglose loads it); all zero otherwise.
-struct ContadorX {
+// it is loaded (--desglose loads it); all zero otherwise. The four counts are
+// laid out as in bench/contador_x.cpp.
+struct CuentaX {
     std::uint64_t peticiones = 0; // requests
     std::uint64_t esperas = 0;    // replies waited for: round trips
     std::uint64_t vaciados = 0;   // explicit flushes of the connection
     std::uint64_t bytes = 0;      // written to the connection
+};
+
+struct ContadorX : CuentaX {
     bool cargado = false;
 };
 
 ContadorX leerContadorX() {
-    using Leer = const ContadorX* (*)();
+    using Leer = const CuentaX* (*)();
     static const auto leer = reinterpret_cast<Leer>(dlsym(RTLD_DEFAULT, "contador_x_leer"));
     ContadorX c;
     if (leer) {
-        const ContadorX* x = leer(); // the library's struct begins with the same three fields
-        c.peticiones = x->peticiones;
-        c.esperas = x->esperas;
-        c.vaciados = x->vaciados;
-        c.bytes = x->bytes;
+        static_cast<CuentaX&>(c) = *leer();
         c.cargado = true;
     }
     return c;

@@ -1,8 +1,8 @@
 // Counts what a process asks of the X server through libxcb: requests sent,
 // replies waited for (each one a round trip, unless the reply had already
-// come) and explicit flushes. Loaded with LD_PRELOAD; bench_auto reads the
-// counts through contador_x_leer(), found with dlsym, and loads this library
-// into itself when asked for its breakdown.
+// come), explicit flushes and the bytes written. Loaded with LD_PRELOAD;
+// bench_auto reads the counts through contador_x_leer(), found with dlsym,
+// and loads this library into itself when asked for its breakdown.
 #include <cstdint>
 #include <dlfcn.h>
 #include <sys/types.h>
