@@ -253,6 +253,11 @@ ContadorX leerContadorX() {
 
 void imprimirContadorX(const char* parte, const ContadorX& antes, long long movimientos) {
     const ContadorX ahora = leerContadorX();
+    if (bench::plataforma() != QLatin1String("xcb")) {
+        std::printf("%s: plataforma %s, sin servidor X que contar\n", parte,
+                    qPrintable(bench::plataforma()));
+        return;
+    }
     if (!ahora.cargado || movimientos <= 0) {
         std::printf("%s: sin contador de X (LD_PRELOAD de contador_x)\n", parte);
         return;
