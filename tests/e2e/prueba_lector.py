@@ -5,11 +5,13 @@ move heard as events, then the automatic solution's progress lines and its cance
 `orca`: the Orca screen reader runs beside the game and the game still plays."""
 
 import argparse
+import fcntl
 import os
 import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
@@ -197,9 +199,35 @@ def partida(e):
     comprobar(sum(int(torre(cancelada, t)[0]) for t in (1, 2, 3)) == 20, f"the cancel tells the board: {cancelada!r}")
 
 
+# Held until this process ends, with Orca in it; see turno_de_orca.
+_turno_orca = None
+
+
+def turno_de_orca():
+    """Waits until no other Orca of this user runs, on any display.
+
+    Orca refuses to start while another one of the same user runs anywhere on
+    the machine, so suites run side by side take turns through a lock; one
+    started without it is waited for to end."""
+    global _turno_orca
+    _turno_orca = open(os.path.join(tempfile.gettempdir(), f"hanoi-e2e-orca-{os.getuid()}.lock"), "w")
+
+    def tomado():
+        try:
+            fcntl.flock(_turno_orca, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return True
+        except BlockingIOError:
+            return False
+    esperar(tomado, 3 * PLAZO, 0.2, "the other suite's Orca case ends")
+    esperar(lambda: subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                   stdout=subprocess.DEVNULL).returncode != 0,
+            PLAZO, 0.2, "no other Orca of this user runs")
+
+
 def orca(e):
     if shutil.which("orca") is None:
         raise FalloPrueba("orca is not installed (tools/dependencias.sh installs it)")
+    turno_de_orca()
     registro = os.path.join(e._dir, "orca-depuracion.log")
     lector = e._lanzar("orca", ["orca", "--debug-file", registro])
     partida_inicial(e)
