@@ -450,7 +450,7 @@ int main(int argc, char** argv) {
     }
 
     Aplicacion::setObservadorMensajes({});
-    destruirVentanas();
+    DestruirVentanas();
     // Only an unfinished solution fails the run; a slow one never does.
     return completas ? 0 : 1;
 }

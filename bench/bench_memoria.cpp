@@ -111,6 +111,6 @@ int main(int argc, char** argv) {
 
     const bool completa = juego.Torres[3].Cuenta == op.discosSolucion;
     Aplicacion::setObservadorMensajes({});
-    destruirVentanas();
+    DestruirVentanas();
     return completa ? 0 : 1;
 }

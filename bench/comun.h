@@ -66,7 +66,7 @@ inline void cerrarAvisos() {
 // instead of 1.5 s later, maximised, with every notice closed as it opens. A
 // benchmark may hand in a game window of its own that watches its calls.
 inline void arrancar(TfPrincipal* principal = nullptr) {
-    crearVentanas(Splash::Sin, principal);
+    CrearVentanas(Splash::Sin, principal);
     cerrarAvisos();
     if (!mostrarMaximizada(fPrincipal)) {
         std::printf("(!) la ventana del juego no llegó a mostrarse maximizada\n");

@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QString>
 
-void crearVentanas(Splash splash, TfPrincipal* principal) {
+void CrearVentanas(Splash splash, TfPrincipal* principal) {
     Aplicacion::setTitulo(QString::fromUtf8(TituloAplicacion));
     // The splash stays the application's main window while hidden; ending
     // is always asked for explicitly.
@@ -31,7 +31,7 @@ void crearVentanas(Splash splash, TfPrincipal* principal) {
     AboutBox = new TAboutBox;
 }
 
-void destruirVentanas() {
+void DestruirVentanas() {
     delete AboutBox;
     AboutBox = nullptr;
     delete fConfig;

@@ -18,7 +18,7 @@ enum class Splash { Con, Sin };
 // and the dialog reads the game window's settings. Tests and benchmarks leave the splash out, whose
 // timer would show the game window 1.5 s later. A game window of the
 // caller's own (one that watches its calls) is taken over instead of a new one.
-void crearVentanas(Splash splash, TfPrincipal* principal = nullptr);
+void CrearVentanas(Splash splash, TfPrincipal* principal = nullptr);
 
 // Destroys the windows in the reverse order and clears their globals.
-void destruirVentanas();
+void DestruirVentanas();

@@ -24,25 +24,25 @@ void avisoArranque(QtMsgType tipo, const QMessageLogContext& contexto, const QSt
     }
     // Returning would let Qt abort. Nothing has been built yet that needs
     // an orderly end.
-    std::_Exit(sinEscritorio());
+    std::_Exit(SinEscritorio());
 }
 
 }  // namespace
 
-bool hayEscritorio() {
+bool HayEscritorio() {
     return definida("DISPLAY") || definida("WAYLAND_DISPLAY") || definida("QT_QPA_PLATFORM");
 }
 
-int sinEscritorio() {
+int SinEscritorio() {
     std::fprintf(stderr, "%s\n", kSinEscritorio);
     std::fflush(stderr);
     return 1;
 }
 
-void vigilarArranque() {
+void VigilarArranque() {
     anterior = qInstallMessageHandler(avisoArranque);
 }
 
-void finArranque() {
+void FinArranque() {
     qInstallMessageHandler(anterior);
 }

@@ -6,15 +6,15 @@
 // True when the environment names a window system to try: DISPLAY,
 // WAYLAND_DISPLAY, or a platform chosen by hand with QT_QPA_PLATFORM
 // (offscreen, vnc, eglfs and the like need neither of the other two).
-bool hayEscritorio();
+bool HayEscritorio();
 
 // Prints that line on standard error and returns the exit status, 1.
-int sinEscritorio();
+int SinEscritorio();
 
 // Around the construction of QApplication: a fatal message of Qt in between
 // means that no platform could start (the display named is gone, refuses
 // us, or its plugin cannot load). Qt's warnings before it, which say why,
 // still reach standard error; the fatal one becomes that line and exit
 // status 1 instead of an abort.
-void vigilarArranque();
-void finArranque();
+void VigilarArranque();
+void FinArranque();

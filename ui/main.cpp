@@ -13,15 +13,15 @@ int main(int argc, char** argv) {
     static char nombre[] = "hanoi";
     int qargc = 1;
     char* qargv[] = {argc > 0 && argv[0] ? argv[0] : nombre, nullptr};
-    if (!hayEscritorio())
-        return sinEscritorio();
-    vigilarArranque();
+    if (!HayEscritorio())
+        return SinEscritorio();
+    VigilarArranque();
     QApplication app(qargc, qargv);
-    finArranque();
-    crearVentanas(Splash::Con);
+    FinArranque();
+    CrearVentanas(Splash::Con);
     fSplash->show();
     const int resultado = app.exec();
 
-    destruirVentanas();
+    DestruirVentanas();
     return resultado;
 }

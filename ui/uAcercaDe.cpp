@@ -109,7 +109,7 @@ TAboutBox::TAboutBox(QWidget* padre)
     i1 = Imagen(this, "i1", "Un pingüino levanta el disco verde sobre las tres torres");
     i2 = Imagen(this, "i2", "Un pingüino deja el disco verde en la tercera torre");
     i2->hide();
-    PonerFotogramas(QStringLiteral(":/imagenes/acerca1.jpg"),
+    ponerFotogramas(QStringLiteral(":/imagenes/acerca1.jpg"),
                     QStringLiteral(":/imagenes/acerca2.jpg"));
 
     Version = Etiqueta(this, "Version", QStringLiteral("Versión Velostrin 0.1"),
@@ -148,7 +148,7 @@ TAboutBox::TAboutBox(QWidget* padre)
     connect(tAcerca, &QTimer::timeout, this, &TAboutBox::tAcercaTimer);
 }
 
-void TAboutBox::PonerFotogramas(const QString& ruta1, const QString& ruta2) {
+void TAboutBox::ponerFotogramas(const QString& ruta1, const QString& ruta2) {
     const QPixmap primero = CargarFotograma(ruta1);
     const QPixmap segundo = CargarFotograma(ruta2);
     i1->setPixmap(primero);

@@ -32,7 +32,7 @@ class TAboutBox : public QDialog {
 
     // Puts the two frames from JPEG files (resources or not); a frame that
     // cannot be read or decoded is left empty.
-    void PonerFotogramas(const QString& ruta1, const QString& ruta2);
+    void ponerFotogramas(const QString& ruta1, const QString& ruta2);
 
     // Every way of closing ends here: the OK button, Enter and the frame's
     // close box.

@@ -94,7 +94,7 @@ TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
 
     // Un-maximising changes the frame before any resize says so; the floor
     // must follow before the first drag.
-    AvisarCambiosDeMarco(this, [this] { SueloDeAltura(); });
+    AvisarCambiosDeMarco(this, [this] { sueloDeAltura(); });
 
     juego.SeparadorDecimal = separadorDelUsuario();
     conectarBotones(true);
@@ -203,7 +203,7 @@ void TfPrincipal::FormResize() {
         return;
     }
     redimensionando_ = true;
-    SueloDeAltura();
+    sueloDeAltura();
     const int w = cliente->width();
     const int h = cliente->height();
     pControles->setGeometry(0, h - AltoControles, w, AltoControles);
@@ -227,7 +227,7 @@ void TfPrincipal::FormResize() {
     redimensionando_ = false;
 }
 
-void TfPrincipal::SueloDeAltura() {
+void TfPrincipal::sueloDeAltura() {
     // The window is never lower than 300 pixels, frame included. The window
     // manager keeps to the minimum client height given here, which therefore
     // has to follow the frame of the moment: frameMargins() asks the platform
@@ -274,7 +274,7 @@ void TfPrincipal::Acercade1Click() {
     }
 }
 
-void TfPrincipal::CambiarImagenes(BotonImagen* boton, SoporteImagen& alterno) {
+void TfPrincipal::cambiarImagenes(BotonImagen* boton, SoporteImagen& alterno) {
     sbTemp.setGlyph(boton->glyph());
     boton->setGlyph(alterno.glyph());
     alterno.setGlyph(sbTemp.glyph());
@@ -282,19 +282,19 @@ void TfPrincipal::CambiarImagenes(BotonImagen* boton, SoporteImagen& alterno) {
 
 void TfPrincipal::sb1MouseDown(Qt::MouseButton boton) {
     if (boton == Qt::LeftButton) {
-        CambiarImagenes(sb1, sb1alt);
+        cambiarImagenes(sb1, sb1alt);
     }
 }
 
 void TfPrincipal::sb2MouseDown(Qt::MouseButton boton) {
     if (boton == Qt::LeftButton) {
-        CambiarImagenes(sb2, sb2alt);
+        cambiarImagenes(sb2, sb2alt);
     }
 }
 
 void TfPrincipal::sb3MouseDown(Qt::MouseButton boton) {
     if (boton == Qt::LeftButton) {
-        CambiarImagenes(sb3, sb3alt);
+        cambiarImagenes(sb3, sb3alt);
     }
 }
 

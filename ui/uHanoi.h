@@ -103,8 +103,8 @@ private:
     void createMenus();
     void createControls();
     void createStatusBar();
-    void SueloDeAltura();
-    void CambiarImagenes(BotonImagen* boton, SoporteImagen& alterno);
+    void sueloDeAltura();
+    void cambiarImagenes(BotonImagen* boton, SoporteImagen& alterno);
     BotonImagen* crearBotonTorre(int tag, const char* imagen);
     Forma* crearForma(bool redondeada);
     bool textosAlDia();

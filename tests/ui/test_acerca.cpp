@@ -306,7 +306,7 @@ class PruebaAcerca : public QObject {
         QCOMPARE(CargarFotograma(QStringLiteral(":/imagenes/acerca2.jpg")).size(), QSize(300, 240));
 
         TAboutBox caja;
-        caja.PonerFotogramas(cortado.fileName(), dir.filePath(QStringLiteral("no-existe.jpg")));
+        caja.ponerFotogramas(cortado.fileName(), dir.filePath(QStringLiteral("no-existe.jpg")));
         QVERIFY(caja.i1->pixmap().isNull());
         QVERIFY(caja.i2->pixmap().isNull());
         bool abierta = false;

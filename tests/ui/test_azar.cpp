@@ -902,7 +902,7 @@ int main(int argc, char** argv) {
 
     solucionesEnCurso.reserve(8);
     w = new VentanaVigilada;
-    crearVentanas(Splash::Sin, w);
+    CrearVentanas(Splash::Sin, w);
     Aplicacion::setObservadorMensajes(ResponderCaja);
 
     // Not a timer: Qt never runs a timer inside its own timeout, so a
@@ -935,6 +935,6 @@ int main(int argc, char** argv) {
                 numeroAccion, accionesDentro,
                 std::chrono::duration<double>(salida - inicio).count(), solucionesArrancadas,
                 solucionesCompletas, profundidadMaxima, w->movimientosVistos, cajasVistas);
-    destruirVentanas();
+    DestruirVentanas();
     return 0;
 }

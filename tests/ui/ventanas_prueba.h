@@ -26,7 +26,7 @@ struct VentanasPrueba {
     bool cerrarCajas = true;
 
     void crear() {
-        crearVentanas(Splash::Sin);
+        CrearVentanas(Splash::Sin);
         Aplicacion::setObservadorMensajes([this](QMessageBox* caja) {
             titulos << caja->windowTitle();
             textos << caja->text();
@@ -46,7 +46,7 @@ struct VentanasPrueba {
     }
     void destruir() {
         Aplicacion::setObservadorMensajes({});
-        destruirVentanas();
+        DestruirVentanas();
     }
     void olvidar() {
         titulos.clear();
