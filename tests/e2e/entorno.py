@@ -523,15 +523,18 @@ class Escritorio:
         if r.returncode != 0:
             raise FalloPrueba(f"xdotool type {texto!r}: {r.stderr.strip()}")
 
-    def clic(self, x, y, boton=1):
+    def clic(self, x, y, boton=1, veces=1):
         # `mousemove --sync` waits for a motion that never comes when the
-        # pointer is already there: then only click.
+        # pointer is already there: then only click. The clicks of a double
+        # click come from one xdotool, so that a loaded machine cannot spread
+        # them beyond the double-click time.
         donde = self._x("xdotool", "getmouselocation", "--shell").stdout
         actual = dict(linea.split("=", 1) for linea in donde.split() if "=" in linea)
+        clics = ["click", "--repeat", str(veces), "--delay", "60", str(boton)]
         if actual.get("X") == str(int(x)) and actual.get("Y") == str(int(y)):
-            r = self._x("xdotool", "click", str(boton))
+            r = self._x("xdotool", *clics)
         else:
-            r = self._x("xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", str(boton))
+            r = self._x("xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), *clics)
         if r.returncode != 0:
             raise FalloPrueba(f"xdotool clic en {x},{y}: {r.stderr.strip()}")
 

@@ -13,7 +13,7 @@ sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import (TITULO_CONFIG, capturar, comprobar, ejecutar, esperar_estado, paneles, partida_inicial,  # noqa: E402
                    ver)
-from entorno import TITULO_APLICACION, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
+from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
 
 TITULO_ACERCA = "Acerca de..."
 TITULO_AVISO = "Aviso:"
@@ -86,15 +86,15 @@ def pulsar(e, *teclas):
 
 
 def esperar_foco(e, wid, que):
-    esperar(lambda: foco(e) == wid, 5, 0.05, f"{que}: the keyboard focus is on window {wid:#x} (it is on {foco(e)})")
+    esperar(lambda: foco(e) == wid, PLAZO, 0.05, f"{que}: the keyboard focus is on window {wid:#x} (it is on {foco(e)})")
 
 
 def esperar_caja(e, titulo):
-    return int(e.esperar_ventana(titulo, 5))
+    return int(e.esperar_ventana(titulo))
 
 
 def esperar_cierre(e, titulo):
-    esperar(lambda: e.ventana_x(titulo) is None, 5, 0.05, f"the box «{titulo}» closes")
+    esperar(lambda: e.ventana_x(titulo) is None, PLAZO, 0.05, f"the box «{titulo}» closes")
 
 
 def movidas(e, n, que):
@@ -129,10 +129,10 @@ def comprobar_minimizar_con_dueno(e, caja, juego):
     """A box minimised by the window manager takes the game window with it, and comes back with it:
     never a blocked game on screen with its box out of sight."""
     e._x("xdotool", "windowminimize", "--sync", str(caja))
-    esperar(lambda: minimizada(e, caja) and minimizada(e, juego), 5, 0.05,
+    esperar(lambda: minimizada(e, caja) and minimizada(e, juego), PLAZO, 0.05,
             "minimising the box minimises the game window with it")
     e._x("xdotool", "windowactivate", str(juego))
-    esperar(lambda: not minimizada(e, caja) and not minimizada(e, juego), 5, 0.05,
+    esperar(lambda: not minimizada(e, caja) and not minimizada(e, juego), PLAZO, 0.05,
             "bringing the game window back brings its box back")
     esperar_foco(e, caja, "the box that came back")
 
@@ -158,7 +158,7 @@ def comprobar_margenes(e, titulo, nombre):
     caja = e.caja_mensaje()
     comprobar(caja is not None, f"{nombre}: no message box on AT-SPI")
     wid, boton = esperar_caja(e, titulo), e.boton("OK", caja)
-    izquierda, derecha = esperar(lambda: margenes_texto(e, wid, boton), 5, 0.1, f"{nombre}: its text is on screen")
+    izquierda, derecha = esperar(lambda: margenes_texto(e, wid, boton), PLAZO, 0.1, f"{nombre}: its text is on screen")
     ver(f"{nombre}: text margins left, right", (izquierda, derecha))
     # Ink, not advance widths: the glyphs' side bearings and a rounding leave a few pixels either way.
     comprobar(abs(izquierda - derecha) <= 4, f"{nombre}: the text sits off centre, margins {izquierda} and {derecha}")
@@ -193,6 +193,7 @@ def caso_cajas(programa):
         pulsar(e, "1", "Return")
         mensaje = esperar_caja(e, TITULO_APLICACION)
         comprobar_caja(e, mensaje, config, "settings message")
+        esperar_foco(e, mensaje, "the settings message")
         pulsar(e, "Return")
         esperar_cierre(e, TITULO_APLICACION)
         esperar_foco(e, config, "after the settings message")
@@ -209,8 +210,9 @@ def caso_cajas(programa):
             acerca = esperar_caja(e, TITULO_ACERCA)
             if vez == 1:
                 comprobar_caja(e, acerca, juego, "About box")
-            sitios.append(esperar(lambda: cliente(e, acerca) if marco(e, acerca)[2] else None, 5, 0.05,
+            sitios.append(esperar(lambda: cliente(e, acerca) if marco(e, acerca)[2] else None, PLAZO, 0.05,
                                   "the About box is framed"))
+            esperar_foco(e, acerca, f"the About box ({vez})")
             pulsar(e, "Return")
             esperar_cierre(e, TITULO_ACERCA)
             esperar_foco(e, juego, f"after the About box ({vez})")
@@ -225,9 +227,10 @@ def caso_cajas(programa):
         # Keys with Ctrl or Alt type nothing: neither tower 1 nor anything after it. F1 opens a
         # box only once every key before it has been handled.
         pulsar(e, "alt+1", "ctrl+1", "3", "F1")
-        esperar_caja(e, TITULO_APLICACION)
+        ayuda = esperar_caja(e, TITULO_APLICACION)
         comprobar(e.textos_estado()[1] == "Llevas 3 movimientos",
                   f"Alt+1 or Ctrl+1 chose a tower: {e.textos_estado()}")
+        esperar_foco(e, ayuda, "the second help box")
         pulsar(e, "Return")
         esperar_cierre(e, TITULO_APLICACION)
         esperar_foco(e, juego, "after the second help box")
@@ -247,16 +250,17 @@ def caso_cajas(programa):
         pulsar(e, "F4")
         aviso = esperar_caja(e, TITULO_AVISO)
         comprobar_caja(e, aviso, juego, "notice")
+        esperar_foco(e, aviso, "the notice")
         pulsar(e, "Return")
         esperar_cierre(e, TITULO_AVISO)
         esperar_foco(e, juego, "after the notice")
-        esperar(lambda: e.nombre(llevas) != "Llevas 0 movimientos", 10, 0.05, "the solution is running")
+        esperar(lambda: e.nombre(llevas) != "Llevas 0 movimientos", PLAZO, 0.05, "the solution is running")
         pulsar(e, "alt+1", "ctrl+1", "F1")
-        esperar_caja(e, TITULO_APLICACION)
+        esperar_foco(e, esperar_caja(e, TITULO_APLICACION), "the help box during the solution")
         pulsar(e, "Return")
         esperar_cierre(e, TITULO_APLICACION)
         antes = e.nombre(llevas)
-        esperar(lambda: e.nombre(llevas) != antes, 10, 0.05, "Alt+1 and Ctrl+1 left the solution running")
+        esperar(lambda: e.nombre(llevas) != antes, PLAZO, 0.05, "Alt+1 and Ctrl+1 left the solution running")
         pulsar(e, "Escape")
 
         # The competition box: owned by the game, text in the middle of a box wide enough for its caption.
@@ -266,6 +270,7 @@ def caso_cajas(programa):
         competicion = esperar_caja(e, TITULO_APLICACION)
         comprobar_caja(e, competicion, juego, "competition box")
         comprobar_margenes(e, TITULO_APLICACION, "competition box")
+        esperar_foco(e, competicion, "the competition box")
         pulsar(e, "Return")
         esperar_cierre(e, TITULO_APLICACION)
         esperar_foco(e, juego, "after the competition box")
@@ -280,7 +285,7 @@ def caso_cajas(programa):
 def caso_sin_gestor(programa):
     """No window manager hands the keyboard over: the program has to take it itself."""
     with Escritorio(programa, gestor_ventanas=False) as e:
-        juego = int(e.esperar_ventana(TITULO_JUEGO, 15))
+        juego = int(e.esperar_ventana(TITULO_JUEGO))
         esperar_estado(e, lambda p: len(p) == 4 and p[0] == PANEL0_INICIO, "the first board")
         # Keys would follow the pointer while nobody holds the focus: away from every window.
         e._x("xdotool", "mousemove", "--sync", "2", "2")
@@ -303,8 +308,7 @@ def caso_sin_gestor(programa):
 def doble_clic_en_titulo(e, wid):
     """openbox toggles maximising on a double click on the title bar."""
     x, y, ancho, _ = cliente(e, wid)
-    e.clic(x + ancho // 2, y - marco(e, wid)[2] // 2)
-    e._x("xdotool", "click", "1")
+    e.clic(x + ancho // 2, y - marco(e, wid)[2] // 2, veces=2)
 
 
 def caso_suelo(programa):
@@ -315,20 +319,20 @@ def caso_suelo(programa):
         partida_inicial(e)
         juego = int(e.ventana_x(TITULO_JUEGO))
         for vuelta in range(1, 5):
-            esperar(e.maximizada, 5, 0.05, f"round {vuelta}: the window is maximised")
-            maximizado = esperar(lambda: marco(e, juego), 5, 0.05, "the maximised window is framed")
+            esperar(e.maximizada, PLAZO, 0.05, f"round {vuelta}: the window is maximised")
+            maximizado = esperar(lambda: marco(e, juego), PLAZO, 0.05, "the maximised window is framed")
             doble_clic_en_titulo(e, juego)
-            esperar(lambda: not e.maximizada() and marco(e, juego) != maximizado, 5, 0.05,
+            esperar(lambda: not e.maximizada() and marco(e, juego) != maximizado, PLAZO, 0.05,
                     f"round {vuelta}: the window is un-maximised and framed anew")
             izquierda, derecha, arriba, abajo = marco(e, juego)
             # The floor the window manager keeps to must follow the new frame before any resize.
-            esperar(lambda: altura_minima(e, juego) == 300 - arriba - abajo, 5, 0.05,
+            esperar(lambda: altura_minima(e, juego) == 300 - arriba - abajo, PLAZO, 0.05,
                     f"round {vuelta}: the minimum height asked of the window manager is "
                     f"{300 - arriba - abajo} (it is {altura_minima(e, juego)})")
             ancho = cliente(e, juego)[2]
             e._x("xdotool", "windowsize", str(juego), str(ancho), str(123 - arriba - abajo))
             try:
-                esperar(lambda: altura_exterior(e, juego) == 300, 5, 0.05,
+                esperar(lambda: altura_exterior(e, juego) == 300, PLAZO, 0.05,
                         f"round {vuelta}: the outer height ends at 300")
             except FalloPrueba as fallo:
                 raise FalloPrueba(f"{fallo}; it is {altura_exterior(e, juego)} with the frame "
@@ -337,7 +341,7 @@ def caso_suelo(programa):
                 (maximizado, (izquierda, derecha, arriba, abajo), altura_exterior(e, juego)))
             # Tall again before the next round, as the window was when it first opened.
             e._x("xdotool", "windowsize", str(juego), str(ancho), "400")
-            esperar(lambda: cliente(e, juego)[3] == 400, 5, 0.05, "the window is tall again")
+            esperar(lambda: cliente(e, juego)[3] == 400, PLAZO, 0.05, "the window is tall again")
             doble_clic_en_titulo(e, juego)
         pulsar(e, "F10")
         comprobar(e.esperar_fin(10) == 0, "F10 did not end the program")
