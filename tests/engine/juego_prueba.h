@@ -28,7 +28,7 @@ inline std::vector<std::pair<int, int>> Formula(int n) {
     return r;
 }
 
-class JuegoTest : public ::testing::Test {
+class PruebaJuego : public ::testing::Test {
 protected:
     PantallaFalsa p;
     Juego j{p};

@@ -8,7 +8,7 @@
 
 namespace {
 
-class AnunciosTest : public ::testing::Test {
+class PruebaAnuncios : public ::testing::Test {
 protected:
     PantallaFalsa p;
     Juego j{p};
@@ -44,7 +44,7 @@ TEST(TextoTablero, CuentaLosDiscosDeCadaTorreYDiceElOrigen) {
     }
 }
 
-TEST_F(AnunciosTest, UnaPartidaNuevaDiceSusDiscosYElTablero) {
+TEST_F(PruebaAnuncios, UnaPartidaNuevaDiceSusDiscosYElTablero) {
     j.NuevoJuego(2);
     ASSERT_EQ(p.anuncios.size(), 1u);
     EXPECT_EQ(Ultimo(), "Partida nueva de 2 discos. Torre 1: 2 discos, arriba el 1; Torre 2: vacía, "
@@ -53,7 +53,7 @@ TEST_F(AnunciosTest, UnaPartidaNuevaDiceSusDiscosYElTablero) {
 
 // Disc sizes are said as the player counts them, 1 the smallest, whatever
 // the engine numbers them.
-TEST_F(AnunciosTest, CadaEleccionRechazoYMovimientoSeDiceUnaVez) {
+TEST_F(PruebaAnuncios, CadaEleccionRechazoYMovimientoSeDiceUnaVez) {
     struct {
         int torre;
         const char* texto;
@@ -82,7 +82,7 @@ TEST_F(AnunciosTest, CadaEleccionRechazoYMovimientoSeDiceUnaVez) {
     EXPECT_EQ(p.pitidos, 2);
 }
 
-TEST_F(AnunciosTest, LaVictoriaSeDiceConElUltimoMovimiento) {
+TEST_F(PruebaAnuncios, LaVictoriaSeDiceConElUltimoMovimiento) {
     const int jugadas[][2] = {{1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}};
     for (const auto& m : jugadas) {
         j.ClickBoton(m[0]);
@@ -95,7 +95,7 @@ TEST_F(AnunciosTest, LaVictoriaSeDiceConElUltimoMovimiento) {
 
 // In competition the level's win is said before its score box, and the
 // next level's board after it.
-TEST_F(AnunciosTest, EnCompeticionLaVictoriaSeDiceAntesDeLaPuntuacion) {
+TEST_F(PruebaAnuncios, EnCompeticionLaVictoriaSeDiceAntesDeLaPuntuacion) {
     j.ModoCompeticion1Click();
     std::vector<std::string> alMensaje;
     p.alMostrarMensaje = [&](const std::string&) { alMensaje = p.anuncios; };
@@ -112,7 +112,7 @@ TEST_F(AnunciosTest, EnCompeticionLaVictoriaSeDiceAntesDeLaPuntuacion) {
 }
 
 // The clock is the fake's: each reading moves it on by `pasoTick`.
-TEST_F(AnunciosTest, LaSolucionAutomaticaDiceElProgresoComoMuchoDosVecesPorSegundo) {
+TEST_F(PruebaAnuncios, LaSolucionAutomaticaDiceElProgresoComoMuchoDosVecesPorSegundo) {
     j.NumDiscos = 8; // 255 moves
     j.Retardo = 0;
     p.pasoTick = 7; // a few readings per move: about 20 ms a move
@@ -130,7 +130,7 @@ TEST_F(AnunciosTest, LaSolucionAutomaticaDiceElProgresoComoMuchoDosVecesPorSegun
     EXPECT_LE(progreso, duracion / 500 + 1) << "ms: " << duracion;
 }
 
-TEST_F(AnunciosTest, UnaSolucionCanceladaLoDiceConElTablero) {
+TEST_F(PruebaAnuncios, UnaSolucionCanceladaLoDiceConElTablero) {
     j.Retardo = 0;
     int eventos = 0;
     p.alProcesarEventos = [&] {
@@ -143,7 +143,7 @@ TEST_F(AnunciosTest, UnaSolucionCanceladaLoDiceConElTablero) {
     EXPECT_NE(Ultimo().find("Origen: ninguno"), std::string::npos);
 }
 
-TEST_F(AnunciosTest, UnJuegoNuevoDuranteLaSolucionNoLaDaPorCancelada) {
+TEST_F(PruebaAnuncios, UnJuegoNuevoDuranteLaSolucionNoLaDaPorCancelada) {
     j.Retardo = 0;
     p.alProcesarEventos = [&] {
         p.alProcesarEventos = nullptr;

@@ -8,22 +8,22 @@
 namespace {
 
 // The same game, named for what these tests look at.
-using AutoTest = JuegoTest;
+using PruebaAuto = PruebaJuego;
 
-TEST_F(AutoTest, DosDiscos) {
+TEST_F(PruebaAuto, DosDiscos) {
     Resolver(2);
     EXPECT_EQ(p.jugadas, (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {2, 3}}));
     EXPECT_EQ(j.Torres[3].Cuenta, 2);
     EXPECT_FALSE(p.cronometroActivo); // the win stopped the clock
 }
 
-TEST_F(AutoTest, TresDiscos) {
+TEST_F(PruebaAuto, TresDiscos) {
     Resolver(3);
     EXPECT_EQ(p.jugadas, (std::vector<std::pair<int, int>>{
                              {1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}}));
 }
 
-TEST_F(AutoTest, DiezDiscosSiguenLaSolucionOptimaYEventosTrasCadaJugadaPar) {
+TEST_F(PruebaAuto, DiezDiscosSiguenLaSolucionOptimaYEventosTrasCadaJugadaPar) {
     Resolver(10);
     ASSERT_EQ(p.jugadas.size(), 1023u);
     EXPECT_EQ(p.jugadas, Formula(10));
@@ -39,7 +39,7 @@ TEST_F(AutoTest, DiezDiscosSiguenLaSolucionOptimaYEventosTrasCadaJugadaPar) {
     EXPECT_TRUE(p.botonesConectados);
 }
 
-TEST_F(AutoTest, OrdenDeLosPasos) {
+TEST_F(PruebaAuto, OrdenDeLosPasos) {
     p.ahora = 4242;
     bool botonesDuranteElAviso = false;
     p.alAvisar = [&] { botonesDuranteElAviso = p.botonesConectados; };
@@ -60,14 +60,14 @@ TEST_F(AutoTest, OrdenDeLosPasos) {
     EXPECT_EQ(j.Inicio, 4242u);
 }
 
-TEST_F(AutoTest, PausaCeroNoEsperaPeroSigueProcesandoEventos) {
+TEST_F(PruebaAuto, PausaCeroNoEsperaPeroSigueProcesandoEventos) {
     j.Retardo = 0;
     Resolver(4);
     EXPECT_EQ(std::count(p.llamadas.begin(), p.llamadas.end(), "pausa 0"), 30);
     EXPECT_EQ(p.eventosTras, (std::vector<std::size_t>{2, 4, 6, 8, 10, 12, 14}));
 }
 
-TEST_F(AutoTest, CancelarDejaLosDiscosDondeEstanYElRelojEnMarcha) {
+TEST_F(PruebaAuto, CancelarDejaLosDiscosDondeEstanYElRelojEnMarcha) {
     p.alProcesarEventos = [&] {
         if (j.Movimientos == 6) {
             j.FormKeyPress('x');
@@ -87,7 +87,7 @@ TEST_F(AutoTest, CancelarDejaLosDiscosDondeEstanYElRelojEnMarcha) {
     EXPECT_EQ(j.Origen, 3);
 }
 
-TEST_F(AutoTest, UnJuegoNuevoDesdeLosEventosDetieneLaSolucionVieja) {
+TEST_F(PruebaAuto, UnJuegoNuevoDesdeLosEventosDetieneLaSolucionVieja) {
     for (int disparador : {1, 2, 3}) {
         SCOPED_TRACE(disparador);
         p.jugadas.clear();
@@ -121,7 +121,7 @@ TEST_F(AutoTest, UnJuegoNuevoDesdeLosEventosDetieneLaSolucionVieja) {
     }
 }
 
-TEST_F(AutoTest, TerminarElProgramaDetieneUnaSolucionLarga) {
+TEST_F(PruebaAuto, TerminarElProgramaDetieneUnaSolucionLarga) {
     p.alProcesarEventos = [&] {
         if (j.Movimientos == 100) {
             j.Terminar();
@@ -136,7 +136,7 @@ TEST_F(AutoTest, TerminarElProgramaDetieneUnaSolucionLarga) {
     EXPECT_FALSE(j.EnAuto);
 }
 
-TEST_F(AutoTest, UnaTeclaEnElAvisoNoCancela) {
+TEST_F(PruebaAuto, UnaTeclaEnElAvisoNoCancela) {
     p.alAvisar = [&] { j.FormKeyPress(27); };
     Resolver(3);
     EXPECT_EQ(p.jugadas.size(), 7u);
@@ -152,7 +152,7 @@ struct CasoNivel {
     std::int64_t puntos;
 };
 
-class Niveles : public JuegoTest, public ::testing::WithParamInterface<CasoNivel> {};
+class Niveles : public PruebaJuego, public ::testing::WithParamInterface<CasoNivel> {};
 
 TEST_P(Niveles, PuntuacionDelNivel) {
     const CasoNivel& c = GetParam();

@@ -7,7 +7,7 @@
 namespace {
 
 // A game on a board of 800 x 400 pixels unless a test resizes it.
-using Geometria = JuegoTest;
+using Geometria = PruebaJuego;
 
 TEST_F(Geometria, TableroDe800Por400ConCincoDiscos) {
     const int lefts[] = {0, 128, 394, 660};

@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST_F(JuegoTest, ArranqueConCincoDiscosYPausa200) {
+TEST_F(PruebaJuego, ArranqueConCincoDiscosYPausa200) {
     EXPECT_EQ(j.Retardo, 200);
     EXPECT_EQ(j.NumDiscos, 5);
     EXPECT_FALSE(j.EnAuto);
@@ -26,7 +26,7 @@ TEST_F(JuegoTest, ArranqueConCincoDiscosYPausa200) {
     EXPECT_FALSE(p.cronometroActivo);
 }
 
-TEST_F(JuegoTest, NuevoJuegoSigueElOrdenDeSusPasos) {
+TEST_F(PruebaJuego, NuevoJuegoSigueElOrdenDeSusPasos) {
     p.limpiar();
     Nuevo(2);
     const std::vector<std::string> esperado = {
@@ -41,13 +41,13 @@ TEST_F(JuegoTest, NuevoJuegoSigueElOrdenDeSusPasos) {
     EXPECT_EQ(j.Discos[1][2].Forma, p.delTablero[4]);
 }
 
-TEST_F(JuegoTest, SesentaDiscosMuestraElMinimoExacto) {
+TEST_F(PruebaJuego, SesentaDiscosMuestraElMinimoExacto) {
     Nuevo(60);
     EXPECT_EQ(p.paneles[0], "60 discos, mín. en 1152921504606846975 Movimientos");
     EXPECT_EQ(j.Torres[1].Cuenta, 60);
 }
 
-TEST_F(JuegoTest, NuevoJuegoConRelojEnMarchaLoParaYConservaVelocidad) {
+TEST_F(PruebaJuego, NuevoJuegoConRelojEnMarchaLoParaYConservaVelocidad) {
     p.ahora = 1000;
     j.ClickBoton(1);
     p.ahora = 3000;
@@ -68,7 +68,7 @@ TEST_F(JuegoTest, NuevoJuegoConRelojEnMarchaLoParaYConservaVelocidad) {
     EXPECT_EQ(j.Movimientos, 0);
 }
 
-TEST_F(JuegoTest, NuevoJuegoConMenosDiscosNoDejaFormasMuertasALaVista) {
+TEST_F(PruebaJuego, NuevoJuegoConMenosDiscosNoDejaFormasMuertasALaVista) {
     Nuevo(6);
     Mover(1, 2);
     Mover(1, 3);
@@ -86,7 +86,7 @@ TEST_F(JuegoTest, NuevoJuegoConMenosDiscosNoDejaFormasMuertasALaVista) {
     EXPECT_EQ(Numeros(3), (std::vector<int>{1, 2, 3}));
 }
 
-TEST_F(JuegoTest, TorreVaciaComoOrigenNoCambiaNada) {
+TEST_F(PruebaJuego, TorreVaciaComoOrigenNoCambiaNada) {
     p.limpiar();
     j.ClickBoton(2);
     EXPECT_EQ(j.Origen, 0);
@@ -95,7 +95,7 @@ TEST_F(JuegoTest, TorreVaciaComoOrigenNoCambiaNada) {
     EXPECT_FALSE(p.cronometroActivo);
 }
 
-TEST_F(JuegoTest, ElOrigenSeVuelveVerdeYElDestinoLoDevuelveAGranate) {
+TEST_F(PruebaJuego, ElOrigenSeVuelveVerdeYElDestinoLoDevuelveAGranate) {
     j.ClickBoton(1);
     EXPECT_EQ(j.Origen, 1);
     EXPECT_EQ(j.Discos[1][5].Forma->color, Color::DiscoElegido);
@@ -115,7 +115,7 @@ struct CasoJugada {
     bool legal;
 };
 
-class Jugadas : public JuegoTest, public ::testing::WithParamInterface<CasoJugada> {};
+class Jugadas : public PruebaJuego, public ::testing::WithParamInterface<CasoJugada> {};
 
 TEST_P(Jugadas, SoloSePoneUnDiscoSobreOtroMasAncho) {
     const CasoJugada& c = GetParam();
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoJugada{"MismaTorre", {}, 1, 1, false}),
     [](const auto& info) { return info.param.nombre; });
 
-TEST_F(JuegoTest, TresDiscosSeGananEnSieteMovimientosSinMensaje) {
+TEST_F(PruebaJuego, TresDiscosSeGananEnSieteMovimientosSinMensaje) {
     Nuevo(3);
     p.ahora = 100;
     const std::pair<int, int> sol[] = {{1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}};
@@ -172,7 +172,7 @@ TEST_F(JuegoTest, TresDiscosSeGananEnSieteMovimientosSinMensaje) {
     EXPECT_EQ(p.paneles[3], "Velocidad: 2,3333 mov/s");
 }
 
-TEST_F(JuegoTest, TodosEnLaSegundaTorreNoEsVictoria) {
+TEST_F(PruebaJuego, TodosEnLaSegundaTorreNoEsVictoria) {
     Nuevo(2);
     Mover(1, 3);
     Mover(1, 2);
@@ -181,7 +181,7 @@ TEST_F(JuegoTest, TodosEnLaSegundaTorreNoEsVictoria) {
     EXPECT_TRUE(p.cronometroActivo);
 }
 
-TEST_F(JuegoTest, TrasGanarSeSigueJugandoYVolverAGanarCuenta) {
+TEST_F(PruebaJuego, TrasGanarSeSigueJugandoYVolverAGanarCuenta) {
     Nuevo(2);
     p.ahora = 0;
     j.ClickBoton(1);
@@ -202,7 +202,7 @@ TEST_F(JuegoTest, TrasGanarSeSigueJugandoYVolverAGanarCuenta) {
     EXPECT_EQ(p.paneles[3], "Velocidad: 1,25 mov/s");
 }
 
-TEST_F(JuegoTest, CadaEleccionAntesDelPrimerMovimientoReiniciaElReloj) {
+TEST_F(PruebaJuego, CadaEleccionAntesDelPrimerMovimientoReiniciaElReloj) {
     p.ahora = 500;
     j.ClickBoton(1);
     EXPECT_EQ(j.Inicio, 500u);
@@ -221,7 +221,7 @@ TEST_F(JuegoTest, CadaEleccionAntesDelPrimerMovimientoReiniciaElReloj) {
     EXPECT_EQ(j.Inicio, 2600u); // a move was made: the clock is not restarted
 }
 
-TEST_F(JuegoTest, SinTiempoTranscurridoNoSeEscribeVelocidad) {
+TEST_F(PruebaJuego, SinTiempoTranscurridoNoSeEscribeVelocidad) {
     p.paneles[3] = "anterior";
     p.ahora = 700;
     Mover(1, 2);
@@ -238,7 +238,7 @@ struct CasoReloj {
     bool escribeVelocidad;
 };
 
-class Reloj : public JuegoTest, public ::testing::WithParamInterface<CasoReloj> {};
+class Reloj : public PruebaJuego, public ::testing::WithParamInterface<CasoReloj> {};
 
 TEST_P(Reloj, ElTicDelRelojEscribeTiempoYVelocidadTrasUnSegundo) {
     const CasoReloj& c = GetParam();
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Tabla, Reloj,
                                            CasoReloj{5030, "5.03s", true},
                                            CasoReloj{12345, "12.34s", true}));
 
-TEST_F(JuegoTest, ElRelojLeeElTicUnaVezParaElTiempoYOtraParaLaVelocidad) {
+TEST_F(PruebaJuego, ElRelojLeeElTicUnaVezParaElTiempoYOtraParaLaVelocidad) {
     p.ahora = 0;
     j.ClickBoton(1);
     j.ClickBoton(2);
@@ -275,7 +275,7 @@ TEST_F(JuegoTest, ElRelojLeeElTicUnaVezParaElTiempoYOtraParaLaVelocidad) {
     EXPECT_EQ(p.paneles[3], "Velocidad: 0,999 mov/s");
 }
 
-TEST_F(JuegoTest, ElRelojCubreUnaVueltaDelContador) {
+TEST_F(PruebaJuego, ElRelojCubreUnaVueltaDelContador) {
     p.ahora = 0xFFFFFF00u;
     j.ClickBoton(1);
     p.ahora = 0x00000F00u; // wrapped: 4096 ms later
@@ -283,7 +283,7 @@ TEST_F(JuegoTest, ElRelojCubreUnaVueltaDelContador) {
     EXPECT_EQ(p.paneles[2], "4.09s");
 }
 
-TEST_F(JuegoTest, MoverDiscoEnAutoSigueElOrdenDeLaAnimacion) {
+TEST_F(PruebaJuego, MoverDiscoEnAutoSigueElOrdenDeLaAnimacion) {
     j.EnAuto = true;
     p.ahora = 5;
     j.Inicio = 0;
@@ -296,14 +296,14 @@ TEST_F(JuegoTest, MoverDiscoEnAutoSigueElOrdenDeLaAnimacion) {
     EXPECT_EQ(p.llamadas, esperado);
 }
 
-TEST_F(JuegoTest, MoverDiscoSinAutoNoPintaNiEspera) {
+TEST_F(PruebaJuego, MoverDiscoSinAutoNoPintaNiEspera) {
     p.limpiar();
     j.MoverDisco(1, 2);
     EXPECT_EQ(std::count(p.llamadas.begin(), p.llamadas.end(), "repintar"), 0);
     EXPECT_EQ(p.llamadas.front(), "ocultar d5");
 }
 
-TEST_F(JuegoTest, MoverDiscoDesdeUnaTorreVaciaNoHaceNada) {
+TEST_F(PruebaJuego, MoverDiscoDesdeUnaTorreVaciaNoHaceNada) {
     p.limpiar();
     j.MoverDisco(2, 3);
     EXPECT_TRUE(p.llamadas.empty());
@@ -311,7 +311,7 @@ TEST_F(JuegoTest, MoverDiscoDesdeUnaTorreVaciaNoHaceNada) {
     EXPECT_EQ(j.Movimientos, 0);
 }
 
-TEST_F(JuegoTest, LasTeclasDeCadaColumnaEligenSuTorre) {
+TEST_F(PruebaJuego, LasTeclasDeCadaColumnaEligenSuTorre) {
     struct {
         char tecla;
         int torre; // 0: ignored
@@ -329,14 +329,14 @@ TEST_F(JuegoTest, LasTeclasDeCadaColumnaEligenSuTorre) {
     }
 }
 
-TEST_F(JuegoTest, DuranteLaSolucionCualquierTeclaCancelaYNoEligeTorre) {
+TEST_F(PruebaJuego, DuranteLaSolucionCualquierTeclaCancelaYNoEligeTorre) {
     j.EnAuto = true;
     j.FormKeyPress('5');
     EXPECT_TRUE(j.CancelarAuto);
     EXPECT_EQ(j.Origen, 0);
 }
 
-TEST_F(JuegoTest, NuevoJuegoDelMenuTerminaLaCompeticion) {
+TEST_F(PruebaJuego, NuevoJuegoDelMenuTerminaLaCompeticion) {
     j.ModoCompeticion1Click();
     Nuevo(4);
     j.Nuevojuego1Click();
@@ -358,7 +358,7 @@ const std::string NoSonNumeros = "Introduzca el números correctos";
 const std::string MalDiscos = "El número de discos debe estar entre 2 y 60";
 const std::string MalVelocidad = "La velocidad debe estar entre 0 y 1000";
 
-class Configurar : public JuegoTest, public ::testing::WithParamInterface<CasoConfiguracion> {};
+class Configurar : public PruebaJuego, public ::testing::WithParamInterface<CasoConfiguracion> {};
 
 TEST_P(Configurar, MensajesEnOrdenYLoGuardado) {
     const CasoConfiguracion& c = GetParam();
@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConfiguracion{"5", "", {NoSonNumeros}, {}, {}}));
 
 // The towers hold MaxDiscos slots: no game of another size may begin.
-TEST_F(JuegoTest, NuevoJuegoFueraDeLimitesSeDetiene) {
+TEST_F(PruebaJuego, NuevoJuegoFueraDeLimitesSeDetiene) {
     for (const int n : {MinDiscos - 1, MaxDiscos + 1}) {
         EXPECT_DEATH(j.NuevoJuego(n), "NuevoJuego") << n;
     }

@@ -40,7 +40,7 @@ class PruebaBarraEstado : public QObject {
     }
     void cleanup() { delete ventana; }
 
-    void textsAndWidthsPerPanel() {
+    void textosYAnchosPorPanel() {
         QCOMPARE(barra->paneles(), 4);
         const QString textos[] = {"Discos: 5  (mín: 31)", "Movs: 0", "Tiempo: 0,00", "Vel: 0"};
         for (int i = 0; i < 4; ++i)
@@ -70,7 +70,7 @@ class PruebaBarraEstado : public QObject {
         QCOMPARE(barra->ancho(-1), 0);
     }
 
-    void textChangeMovesNothing() {
+    void cambiarElTextoNoMueveNada() {
         barra->setTexto(2, "Tiempo: 0,00");
         QCoreApplication::processEvents();
         QList<QRect> antes;
@@ -96,7 +96,7 @@ class PruebaBarraEstado : public QObject {
         QCOMPARE(ventana->size(), ventanaAntes);
     }
 
-    void panelsNeverWidenTheWindow() {
+    void losPanelesNuncaEnsanchanLaVentana() {
         // The main window gives each panel a quarter of the board, and the
         // board may be wider than what is left for the bar.
         for (int i = 0; i < 4; ++i)
@@ -110,18 +110,18 @@ class PruebaBarraEstado : public QObject {
         QVERIFY(barra->height() >= barra->etiqueta(0)->height());
     }
 
-    void readsAsStatusBarOfLabels() {
+    void seLeeComoBarraDeEstadoDeEtiquetas() {
         barra->setTexto(0, "Discos: 3  (mín: 7)");
         barra->aplicarTextos();
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(barra);
-        QVERIFY(iface);
-        QCOMPARE(iface->role(), QAccessible::StatusBar);
+        QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(barra);
+        QVERIFY(interfaz);
+        QCOMPARE(interfaz->role(), QAccessible::StatusBar);
         QAccessibleInterface* primero = QAccessible::queryAccessibleInterface(barra->etiqueta(0));
         QCOMPARE(primero->role(), QAccessible::StaticText);
         QCOMPARE(primero->text(QAccessible::Name), QString("Discos: 3  (mín: 7)"));
         // A screen reader finds the panels first and in order.
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(iface->child(i)->object(), barra->etiqueta(i));
+            QCOMPARE(interfaz->child(i)->object(), barra->etiqueta(i));
         // Plain text: markup is shown as typed.
         barra->setTexto(1, "<b>Movs</b>");
         barra->aplicarTextos();

@@ -59,12 +59,12 @@ class PruebaBotonImagen : public QObject {
     }
     void cleanup() { delete ventana; }
 
-    void keyColourIsTransparent_data() {
+    void colorClaveTransparente_data() {
         QTest::addColumn<QColor>("clave");
-        QTest::newRow("blue background") << azul;
-        QTest::newRow("any bottom-left colour") << QColor(200, 0, 200);
+        QTest::newRow("fondo azul") << azul;
+        QTest::newRow("cualquier color abajo a la izquierda") << QColor(200, 0, 200);
     }
-    void keyColourIsTransparent() {
+    void colorClaveTransparente() {
         QFETCH(QColor, clave);
         boton->setGlyph(dibujo(clave));
         const QImage img = boton->grab().toImage();
@@ -78,7 +78,7 @@ class PruebaBotonImagen : public QObject {
         QCOMPARE(img.pixelColor(108, 48), amarillo);
     }
 
-    void glyphIsCentredAndCut() {
+    void dibujoCentradoYRecortado() {
         // 199 x 100 in 217 x 97: 9 pixels each side, the picture's first row
         // above the button and its second row on the button's first.
         const QImage img = boton->grab().toImage();
@@ -93,7 +93,7 @@ class PruebaBotonImagen : public QObject {
         QVERIFY(img.pixelColor(108, 69) != amarillo);
     }
 
-    void pressedLooksSunken() {
+    void pulsadoSeVeHundido() {
         const QImage suelto = boton->grab().toImage();
         QTest::mousePress(ventana->windowHandle(), Qt::LeftButton, {}, enVentana({100, 50}));
         QVERIFY(boton->isDown());
@@ -104,7 +104,7 @@ class PruebaBotonImagen : public QObject {
         QVERIFY(qGray(hundido.pixel(216, 50)) > qGray(suelto.pixel(216, 50)));
     }
 
-    void glyphRoundTripsThroughAHolder() {
+    void dibujoIdaYVueltaPorUnIntermediario() {
         BotonImagen normal(ventana), alterno(ventana), temporal(ventana);
         const QPixmap a = dibujo(azul), b = dibujo(azul, QSize(50, 50));
         normal.setGlyph(a);
@@ -118,20 +118,20 @@ class PruebaBotonImagen : public QObject {
         QCOMPARE(alterno.glyph().cacheKey(), b.cacheKey());
     }
 
-    void mouseSignalsInOrder_data() {
+    void senalesDelRatonEnOrden_data() {
         QTest::addColumn<int>("tecla");
         QTest::addColumn<QPoint>("suelta");
         QTest::addColumn<QStringList>("esperado");
-        QTest::newRow("left click") << int(Qt::LeftButton) << QPoint(150, 60)
+        QTest::newRow("clic izquierdo") << int(Qt::LeftButton) << QPoint(150, 60)
                                     << QStringList{"press L", "release L", "click"};
-        QTest::newRow("left released outside")
+        QTest::newRow("izquierdo soltado fuera")
             << int(Qt::LeftButton) << QPoint(250, 150) << QStringList{"press L", "release L"};
-        QTest::newRow("right click")
+        QTest::newRow("clic derecho")
             << int(Qt::RightButton) << QPoint(150, 60) << QStringList{"press R", "release R"};
-        QTest::newRow("right released outside")
+        QTest::newRow("derecho soltado fuera")
             << int(Qt::RightButton) << QPoint(250, 150) << QStringList{"press R", "release R"};
     }
-    void mouseSignalsInOrder() {
+    void senalesDelRatonEnOrden() {
         QFETCH(int, tecla);
         QFETCH(QPoint, suelta);
         QFETCH(QStringList, esperado);
@@ -143,7 +143,7 @@ class PruebaBotonImagen : public QObject {
         QVERIFY(!boton->isDown());
     }
 
-    void doubleClickIsTwoPresses() {
+    void dobleClicSonDosPulsaciones() {
         // As the window system delivers it: press, release, press with a
         // double-click event after it, release.
         QTest::mouseDClick(ventana->windowHandle(), Qt::LeftButton, {}, QPoint(100, 50));
@@ -167,7 +167,7 @@ class PruebaBotonImagen : public QObject {
         QCOMPARE(sucesos, clic + clic);
     }
 
-    void neverTakesFocus() {
+    void nuncaTomaElFoco() {
         ventana->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(ventana));
         campo->setFocus();
@@ -176,7 +176,7 @@ class PruebaBotonImagen : public QObject {
         QCOMPARE(QApplication::focusWidget(), campo);
     }
 
-    void highDensityGlyphAtLogicalSize() {
+    void dibujoDeAltaDensidadATamanoLogico() {
         // 40 x 40 device pixels at ratio 2: a 20 x 20 picture whose yellow
         // middle (device 10..29) lands on logical 10..19 of a 30 x 30 button.
         QImage img(40, 40, QImage::Format_RGB32);

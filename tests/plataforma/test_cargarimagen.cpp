@@ -9,42 +9,42 @@
 class PruebaCargarImagen : public QObject {
     Q_OBJECT
   private slots:
-    void picksTheDoubleSizeTwin() {
+    void eligeLaGemelaDeTamanoDoble() {
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
-        QTemporaryDir dir;
+        QTemporaryDir carpeta;
         QImage normal(199, 100, QImage::Format_RGB32), doble(398, 200, QImage::Format_RGB32);
         normal.fill(Qt::blue);
         doble.fill(Qt::red);
-        QVERIFY(normal.save(dir.filePath("sb1.png")));
-        QVERIFY(doble.save(dir.filePath("sb1@2x.png")));
-        QVERIFY(normal.save(dir.filePath("sb2.png")));
+        QVERIFY(normal.save(carpeta.filePath("sb1.png")));
+        QVERIFY(doble.save(carpeta.filePath("sb1@2x.png")));
+        QVERIFY(normal.save(carpeta.filePath("sb2.png")));
 
-        const QPixmap conGemela = CargarImagen(dir.filePath("sb1.png"));
+        const QPixmap conGemela = CargarImagen(carpeta.filePath("sb1.png"));
         QCOMPARE(conGemela.devicePixelRatio(), 2.0);
         QCOMPARE(conGemela.size(), QSize(398, 200));
         QCOMPARE(conGemela.deviceIndependentSize().toSize(), QSize(199, 100));
 
-        const QPixmap sola = CargarImagen(dir.filePath("sb2.png"));
+        const QPixmap sola = CargarImagen(carpeta.filePath("sb2.png"));
         QCOMPARE(sola.size(), QSize(199, 100));
         QCOMPARE(sola.devicePixelRatio(), 1.0);
 
-        QVERIFY(CargarImagen(dir.filePath("no-existe.png")).isNull());
+        QVERIFY(CargarImagen(carpeta.filePath("no-existe.png")).isNull());
     }
 
     // A drawing with no blue in it, on the blue key, at the picture's own
     // ratio and at ratios that need scaling: the key turns transparent and no
     // drawn pixel takes any blue from it, not even along the blended edges.
-    void keyedBeforeScaling_data() {
+    void sinFondoAntesDeEscalar_data() {
         QTest::addColumn<qreal>("propia");
         QTest::addColumn<qreal>("escala");
         QTest::addColumn<QSize>("tamano");
-        QTest::newRow("1x at 1") << 1.0 << 1.0 << QSize(40, 20);
-        QTest::newRow("2x at 2") << 2.0 << 2.0 << QSize(80, 40);
-        QTest::newRow("2x at 1.5") << 2.0 << 1.5 << QSize(60, 30);
-        QTest::newRow("2x at 1.25") << 2.0 << 1.25 << QSize(50, 25);
-        QTest::newRow("2x at 3") << 2.0 << 3.0 << QSize(120, 60);
+        QTest::newRow("1x a 1") << 1.0 << 1.0 << QSize(40, 20);
+        QTest::newRow("2x a 2") << 2.0 << 2.0 << QSize(80, 40);
+        QTest::newRow("2x a 1.5") << 2.0 << 1.5 << QSize(60, 30);
+        QTest::newRow("2x a 1.25") << 2.0 << 1.25 << QSize(50, 25);
+        QTest::newRow("2x a 3") << 2.0 << 3.0 << QSize(120, 60);
     }
-    void keyedBeforeScaling() {
+    void sinFondoAntesDeEscalar() {
         QFETCH(qreal, propia);
         QFETCH(qreal, escala);
         QFETCH(QSize, tamano);

@@ -42,17 +42,17 @@ class PruebaForma : public QObject {
         tablero = nullptr;
     }
 
-    void outlineAndFill_data() {
+    void bordeYRelleno_data() {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<int>("ancho");
         QTest::addColumn<int>("alto");
-        QTest::newRow("peg") << int(TipoForma::Rectangulo) << 6 << 80;
-        QTest::newRow("small rectangle") << int(TipoForma::Rectangulo) << 3 << 3;
-        QTest::newRow("wide disc") << int(TipoForma::RectanguloRedondeado) << 90 << 12;
-        QTest::newRow("square disc") << int(TipoForma::RectanguloRedondeado) << 40 << 40;
-        QTest::newRow("tiny disc") << int(TipoForma::RectanguloRedondeado) << 5 << 3;
+        QTest::newRow("palo") << int(TipoForma::Rectangulo) << 6 << 80;
+        QTest::newRow("rectángulo pequeño") << int(TipoForma::Rectangulo) << 3 << 3;
+        QTest::newRow("disco ancho") << int(TipoForma::RectanguloRedondeado) << 90 << 12;
+        QTest::newRow("disco cuadrado") << int(TipoForma::RectanguloRedondeado) << 40 << 40;
+        QTest::newRow("disco diminuto") << int(TipoForma::RectanguloRedondeado) << 5 << 3;
     }
-    void outlineAndFill() {
+    void bordeYRelleno() {
         QFETCH(int, tipo);
         QFETCH(int, ancho);
         QFETCH(int, alto);
@@ -82,14 +82,14 @@ class PruebaForma : public QObject {
         QCOMPARE(en(img, ancho / 2, alto), fondo);
     }
 
-    void roundedCornersShowTheBoard_data() {
+    void lasEsquinasRedondeadasDejanVerElTablero_data() {
         QTest::addColumn<int>("ancho");
         QTest::addColumn<int>("alto");
-        QTest::newRow("wide") << 90 << 16;
-        QTest::newRow("square") << 40 << 40;
-        QTest::newRow("tall") << 20 << 60;
+        QTest::newRow("ancho") << 90 << 16;
+        QTest::newRow("cuadrado") << 40 << 40;
+        QTest::newRow("alto") << 20 << 60;
     }
-    void roundedCornersShowTheBoard() {
+    void lasEsquinasRedondeadasDejanVerElTablero() {
         QFETCH(int, ancho);
         QFETCH(int, alto);
         Forma disco(TipoForma::RectanguloRedondeado, tablero);
@@ -108,12 +108,12 @@ class PruebaForma : public QObject {
             QCOMPARE(en(recto, p.x(), p.y()), QColor(Qt::black));
     }
 
-    void degenerateSizes_data() {
+    void tamanosDegenerados_data() {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<int>("ancho");
         QTest::addColumn<int>("alto");
         for (int tipo : {int(TipoForma::Rectangulo), int(TipoForma::RectanguloRedondeado)}) {
-            const char* n = tipo == int(TipoForma::Rectangulo) ? "rect" : "round";
+            const char* n = tipo == int(TipoForma::Rectangulo) ? "recto" : "redondeado";
             QTest::addRow("%s 0x0", n) << tipo << 0 << 0;
             QTest::addRow("%s 0x10", n) << tipo << 0 << 10;
             QTest::addRow("%s 10x0", n) << tipo << 10 << 0;
@@ -123,7 +123,7 @@ class PruebaForma : public QObject {
             QTest::addRow("%s 2x2", n) << tipo << 2 << 2;
         }
     }
-    void degenerateSizes() {
+    void tamanosDegenerados() {
         QFETCH(int, tipo);
         QFETCH(int, ancho);
         QFETCH(int, alto);
@@ -138,7 +138,7 @@ class PruebaForma : public QObject {
         QCOMPARE(en(img, 0, std::max(alto, 1)), fondo);
     }
 
-    void colourChangeRepaints() {
+    void cambiarElColorRepinta() {
         Forma disco(TipoForma::RectanguloRedondeado, tablero);
         disco.setColor(granate);
         QCOMPARE(en(pintar(disco, 50, 10), 25, 5), granate);
@@ -149,15 +149,15 @@ class PruebaForma : public QObject {
 
     // The board is a raised panel: light top and left edges, dark bottom
     // and right ones, also when a repaint covers only part of an edge.
-    void bevel_data() {
+    void bisel_data() {
         QTest::addColumn<QRect>("zona");
-        QTest::newRow("whole board") << QRect(0, 0, 120, 90);
-        QTest::newRow("top left corner") << QRect(0, 0, 25, 15);
-        QTest::newRow("bottom right corner") << QRect(100, 70, 20, 20);
-        QTest::newRow("strip across") << QRect(0, 40, 120, 10);
-        QTest::newRow("one pixel of the bottom edge") << QRect(60, 89, 1, 1);
+        QTest::newRow("todo el tablero") << QRect(0, 0, 120, 90);
+        QTest::newRow("esquina superior izquierda") << QRect(0, 0, 25, 15);
+        QTest::newRow("esquina inferior derecha") << QRect(100, 70, 20, 20);
+        QTest::newRow("franja de lado a lado") << QRect(0, 40, 120, 10);
+        QTest::newRow("un píxel del borde inferior") << QRect(60, 89, 1, 1);
     }
-    void bevel() {
+    void bisel() {
         QFETCH(QRect, zona);
         Tablero panel;
         panel.resize(120, 90);
@@ -189,48 +189,48 @@ class PruebaForma : public QObject {
 
     // A repaint of part of the board gives the pixels a repaint of the
     // whole board gives there, whatever lies under or over a disc.
-    void partialRepaintMatchesWhole_data() {
-        QTest::addColumn<QList<QRect>>("pegs");
-        QTest::addColumn<QList<QRect>>("discs");
+    void repintadoParcialIgualAlCompleto_data() {
+        QTest::addColumn<QList<QRect>>("palos");
+        QTest::addColumn<QList<QRect>>("discos");
         QTest::addColumn<QRect>("zona");
         const QRect disco(30, 40, 60, 12);
-        QTest::newRow("disc over its peg") << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco} << disco;
-        QTest::newRow("peg starting inside the disc")
+        QTest::newRow("disco sobre su palo") << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco} << disco;
+        QTest::newRow("palo que empieza dentro del disco")
             << QList<QRect>{{55, 44, 10, 40}} << QList<QRect>{disco} << disco;
-        QTest::newRow("peg ending inside the disc")
+        QTest::newRow("palo que acaba dentro del disco")
             << QList<QRect>{{55, 8, 10, 40}} << QList<QRect>{disco} << disco;
-        QTest::newRow("two pegs behind")
+        QTest::newRow("dos palos detrás")
             << QList<QRect>{{40, 8, 6, 74}, {70, 8, 6, 74}} << QList<QRect>{disco} << disco;
-        QTest::newRow("disc over a disc")
+        QTest::newRow("disco sobre otro disco")
             << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco, {40, 46, 40, 12}} << QRect(40, 46, 40, 12);
-        QTest::newRow("part of a disc") << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco}
+        QTest::newRow("parte de un disco") << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco}
                                         << QRect(50, 42, 20, 6);
-        QTest::newRow("empty place") << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco}
+        QTest::newRow("sitio vacío") << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco}
                                      << QRect(30, 60, 60, 12);
-        QTest::newRow("disc on the bevel") << QList<QRect>{} << QList<QRect>{{0, 77, 60, 13}}
+        QTest::newRow("disco sobre el bisel") << QList<QRect>{} << QList<QRect>{{0, 77, 60, 13}}
                                            << QRect(0, 77, 60, 13);
     }
-    void partialRepaintMatchesWhole() {
-        QFETCH(QList<QRect>, pegs);
-        QFETCH(QList<QRect>, discs);
+    void repintadoParcialIgualAlCompleto() {
+        QFETCH(QList<QRect>, palos);
+        QFETCH(QList<QRect>, discos);
         QFETCH(QRect, zona);
         Tablero panel;
         panel.resize(120, 90);
-        for (const QRect& r : pegs) {
+        for (const QRect& r : palos) {
             auto* f = new Forma(TipoForma::Rectangulo, &panel);
             f->setColor(Qt::black);
             f->setGeometry(r);
         }
-        QList<Forma*> discos;
-        for (const QRect& r : discs) {
-            discos << new Forma(TipoForma::RectanguloRedondeado, &panel);
-            discos.last()->setColor(granate);
-            discos.last()->setGeometry(r);
+        QList<Forma*> formasDeDisco;
+        for (const QRect& r : discos) {
+            formasDeDisco << new Forma(TipoForma::RectanguloRedondeado, &panel);
+            formasDeDisco.last()->setColor(granate);
+            formasDeDisco.last()->setGeometry(r);
         }
         // Twice, the second time in another colour: nothing drawn for the
         // first may stand for the second.
         for (const QColor& color : {granate, verde}) {
-            discos.last()->setColor(color);
+            formasDeDisco.last()->setColor(color);
             QImage entero(panel.size(), QImage::Format_RGB32);
             panel.render(&entero);
             QImage parte(panel.size(), QImage::Format_RGB32);
@@ -242,7 +242,7 @@ class PruebaForma : public QObject {
         }
     }
 
-    void clicksGoToTheBoard() {
+    void losClicsVanAlTablero() {
         Forma palo(TipoForma::Rectangulo, tablero);
         palo.setGeometry(20, 20, 10, 50);
         QCOMPARE(tablero->childAt(25, 40), nullptr);
@@ -250,7 +250,7 @@ class PruebaForma : public QObject {
 
     // Later shapes are drawn over earlier ones, a hidden shape not at all,
     // and shapes die with their board.
-    void orderVisibilityAndOwnership() {
+    void ordenVisibilidadYPropiedad() {
         auto* palo = new Forma(TipoForma::Rectangulo, tablero);
         palo->setColor(Qt::black);
         palo->setGeometry(40, 10, 6, 80);

@@ -25,9 +25,9 @@ QImage cuadrantes() {
 
 QByteArray comoJpeg(const QImage& img) {
     QByteArray datos;
-    QBuffer buffer(&datos);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "JPG", 95);
+    QBuffer salida(&datos);
+    salida.open(QIODevice::WriteOnly);
+    img.save(&salida, "JPG", 95);
     return datos;
 }
 
@@ -44,7 +44,7 @@ bool parecido(QColor a, QColor b) {
 class PruebaJpeg : public QObject {
     Q_OBJECT
   private slots:
-    void decodesRgb() {
+    void decodificaRgb() {
         const QByteArray datos = comoJpeg(cuadrantes());
         QVERIFY(datos.startsWith("\xff\xd8"));
         QImage imagen;
@@ -72,33 +72,33 @@ class PruebaJpeg : public QObject {
         QVERIFY(c.red() > 240 && c.red() == c.green() && c.green() == c.blue());
     }
 
-    void damagedDataFails_data() {
+    void datosDanadosFallan_data() {
         QTest::addColumn<QByteArray>("datos");
         const QByteArray bueno = comoJpeg(cuadrantes());
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("start marker only") << bueno.left(2);
-        QTest::newRow("headers without a scan") << bueno.left(marcador(bueno, '\xda'));
-        QTest::newRow("headers and the scan header") << bueno.left(marcador(bueno, '\xda') + 14);
-        QTest::newRow("cut in the middle") << bueno.left(bueno.size() / 2);
-        QTest::newRow("end marker missing") << bueno.left(bueno.size() - 2);
+        QTest::newRow("vacío") << QByteArray();
+        QTest::newRow("solo el marcador de inicio") << bueno.left(2);
+        QTest::newRow("cabeceras sin barrido") << bueno.left(marcador(bueno, '\xda'));
+        QTest::newRow("cabeceras y la cabecera del barrido") << bueno.left(marcador(bueno, '\xda') + 14);
+        QTest::newRow("cortado por la mitad") << bueno.left(bueno.size() / 2);
+        QTest::newRow("sin el marcador final") << bueno.left(bueno.size() - 2);
 
         QByteArray anchoCero = bueno;
         const qsizetype sof = marcador(bueno, '\xc0');
         QVERIFY(sof > 0);
         anchoCero[sof + 7] = 0; // SOF: marker, length, precision, height, width
         anchoCero[sof + 8] = 0;
-        QTest::newRow("zero width") << anchoCero;
+        QTest::newRow("ancho cero") << anchoCero;
 
         // Only the low 32 bits seed Qt's generator: the same either way.
         QRandomGenerator azar(static_cast<quint32>(SemillaDePrueba()));
         QByteArray basura(4096, Qt::Uninitialized);
         for (char& c : basura)
             c = char(azar.bounded(256));
-        QTest::newRow("garbage") << basura;
-        QTest::newRow("garbage after a start marker") << QByteArray("\xff\xd8") + basura;
-        QTest::newRow("text") << QByteArray("no soy una imagen");
+        QTest::newRow("basura") << basura;
+        QTest::newRow("basura tras un marcador de inicio") << QByteArray("\xff\xd8") + basura;
+        QTest::newRow("texto") << QByteArray("no soy una imagen");
     }
-    void damagedDataFails() {
+    void datosDanadosFallan() {
         QFETCH(QByteArray, datos);
         QImage imagen(8, 8, QImage::Format_RGB32);
 
@@ -118,7 +118,7 @@ class PruebaJpeg : public QObject {
         QCOMPARE(QFileInfo(salida.fileName()).size(), 0);
     }
 
-    void stillWorksAfterFailures() {
+    void sigueFuncionandoTrasLosFallos() {
         QImage imagen;
         QVERIFY(!DecodificarJpeg(QByteArray("\xff\xd8\xff"), imagen));
         QVERIFY(DecodificarJpeg(comoJpeg(cuadrantes()), imagen));

@@ -42,7 +42,7 @@ class PruebaMensajes : public QObject {
     void initTestCase() { Aplicacion::setTitulo("Título de prueba"); }
     void cleanup() { Aplicacion::setObservadorMensajes({}); }
 
-    void showMessageLooksRight() {
+    void aspectoDeShowMessage() {
         const QString larga =
             "Lleva todos los discos desde la primera torre hasta la última, moviéndolos";
         const QString texto = larga + "\nde uno en uno.\n\n<b>sin</b> & marcas";
@@ -85,7 +85,7 @@ class PruebaMensajes : public QObject {
                                 .arg(centro.y())));
     }
 
-    void noticeHasIconAndCaption() {
+    void avisoConIconoYTitulo() {
         Vista vista;
         Aplicacion::setObservadorMensajes([&](QMessageBox* caja) {
             vista = mirar(caja);
@@ -98,15 +98,15 @@ class PruebaMensajes : public QObject {
         QCOMPARE(vista.botones, QStringList{"OK"});
     }
 
-    void everyWayCloses_data() {
+    void seCierraDeTodasLasFormas_data() {
         QTest::addColumn<QString>("forma");
         QTest::addColumn<bool>("aviso");
         for (bool aviso : {false, true})
-            for (const char* forma : {"OK", "Enter", "Return", "Esc", "close box"})
-                QTest::addRow("%s %s", aviso ? "notice" : "message", forma)
+            for (const char* forma : {"OK", "Enter", "Return", "Esc", "cierre del marco"})
+                QTest::addRow("%s %s", aviso ? "aviso" : "mensaje", forma)
                     << QString(forma) << aviso;
     }
-    void everyWayCloses() {
+    void seCierraDeTodasLasFormas() {
         QFETCH(QString, forma);
         QFETCH(bool, aviso);
         int vistas = 0;
@@ -145,7 +145,7 @@ class PruebaMensajes : public QObject {
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
-    void activeWindowIsActiveAgainAfterwards() {
+    void laVentanaActivaVuelveASerlo() {
         QWidget dialogo;
         dialogo.setGeometry(50, 50, 171, 137);
         dialogo.show();
@@ -161,7 +161,7 @@ class PruebaMensajes : public QObject {
 
     // Every box belongs to the window it opens over: the game window, or
     // the modal dialog already open over it; the keyboard goes back there.
-    void boxesBelongToTheWindowTheyOpenOver() {
+    void lasCajasSonDeLaVentanaSobreLaQueSeAbren() {
         QWidget principal;
         principal.setGeometry(0, 0, 300, 200);
         principal.show();
@@ -192,7 +192,7 @@ class PruebaMensajes : public QObject {
         QTRY_COMPARE(QApplication::activeWindow(), &principal);
     }
 
-    void foundAsTheActiveModalWidget() {
+    void seEncuentraComoElModalActivo() {
         QString titulo;
         QTimer::singleShot(0, [&] {
             auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -204,7 +204,7 @@ class PruebaMensajes : public QObject {
         QCOMPARE(titulo, QString("Título de prueba"));
     }
 
-    void titleIsOursOnly() {
+    void elTituloEsSoloNuestro() {
         QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
         Aplicacion::setTitulo("Otro");
         QCOMPARE(Aplicacion::titulo(), QString("Otro"));

@@ -25,7 +25,7 @@ class PruebaMensajesSalida : public QObject {
     }
 
   private slots:
-    void quitWhileShown() {
+    void salirMientrasSeMuestra() {
         bool devuelto = false;
         Aplicacion::setObservadorMensajes([](QMessageBox*) { QCoreApplication::quit(); });
         ejecutar([&] {
@@ -36,7 +36,7 @@ class PruebaMensajesSalida : public QObject {
         QVERIFY(!colgado);
     }
 
-    void openedAfterQuit() {
+    void abiertasTrasSalir() {
         int vistas = 0;
         bool devuelto = false;
         Aplicacion::setObservadorMensajes([&](QMessageBox*) { ++vistas; });

@@ -6,7 +6,7 @@
 class PruebaReloj : public QObject {
     Q_OBJECT
   private slots:
-    void pauseAdvancesTheTick() {
+    void laPausaAvanzaElTic() {
         const std::uint32_t antes = GetTickCount();
         Sleep(30);
         const std::uint32_t despues = GetTickCount();
@@ -14,7 +14,7 @@ class PruebaReloj : public QObject {
         QVERIFY(std::uint32_t(despues - antes) >= 30u);
         QVERIFY(std::uint32_t(despues - antes) < 60000u);
     }
-    void noPauseForZeroOrLess() {
+    void sinPausaConCeroOMenos() {
         Sleep(0);
         Sleep(-5);
     }

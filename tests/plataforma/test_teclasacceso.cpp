@@ -8,8 +8,8 @@
 
 namespace {
 // "-" stands for a separator.
-void llenar(QMenu& menu, const QStringList& captions) {
-    for (const QString& c : captions) {
+void llenar(QMenu& menu, const QStringList& textos) {
+    for (const QString& c : textos) {
         if (c == "-")
             menu.addSeparator();
         else
@@ -17,7 +17,7 @@ void llenar(QMenu& menu, const QStringList& captions) {
     }
 }
 
-QStringList captions(const QMenu& menu) {
+QStringList textosDe(const QMenu& menu) {
     QStringList lista;
     for (QAction* a : menu.actions())
         lista << (a->isSeparator() ? QString("-") : a->text());
@@ -28,37 +28,37 @@ QStringList captions(const QMenu& menu) {
 class PruebaTeclasAcceso : public QObject {
     Q_OBJECT
   private slots:
-    void firstFreeLetter_data() {
+    void primeraLetraLibre_data() {
         QTest::addColumn<QStringList>("antes");
         QTest::addColumn<QStringList>("despues");
-        QTest::newRow("file menu")
+        QTest::newRow("menú archivo")
             << QStringList{"&Nuevo juego", "Modo &Competición", "Configuración", "-", "Sa&lir"}
             << QStringList{"&Nuevo juego", "Modo &Competición", "C&onfiguración", "-", "Sa&lir"};
-        QTest::newRow("help menu") << QStringList{"Ayuda", "Auto", "-", "Acerca de..."}
+        QTest::newRow("menú ayuda") << QStringList{"Ayuda", "Auto", "-", "Acerca de..."}
                                    << QStringList{"&Ayuda", "A&uto", "-", "A&cerca de..."};
-        QTest::newRow("explicit keys below are taken first")
+        QTest::newRow("las teclas explícitas de más abajo se reservan antes")
             << QStringList{"Abrir", "&Archivo"} << QStringList{"A&brir", "&Archivo"};
-        QTest::newRow("case does not matter")
+        QTest::newRow("mayúsculas y minúsculas dan igual")
             << QStringList{"alfa", "Alfa", "LAL"} << QStringList{"&alfa", "A&lfa", "LAL"};
-        QTest::newRow("digits count, blanks and signs do not")
+        QTest::newRow("las cifras cuentan, los blancos y los signos no")
             << QStringList{"... 3 en raya", "3D"} << QStringList{"... &3 en raya", "3&D"};
-        QTest::newRow("accented letters are letters")
+        QTest::newRow("las letras acentuadas son letras")
             << QStringList{"Ópera", "Opción", "ó"} << QStringList{"&Ópera", "&Opción", "ó"};
-        QTest::newRow("no free letter leaves the caption alone")
+        QTest::newRow("sin letra libre el texto queda igual")
             << QStringList{"&ab", "ba", "a-b"} << QStringList{"&ab", "&ba", "a-b"};
-        QTest::newRow("a doubled ampersand is not a key")
+        QTest::newRow("un ampersand doble no es una tecla")
             << QStringList{"Tom && Jerry", "T&&J"} << QStringList{"&Tom && Jerry", "T&&&J"};
     }
-    void firstFreeLetter() {
+    void primeraLetraLibre() {
         QFETCH(QStringList, antes);
         QFETCH(QStringList, despues);
         QMenu menu;
         llenar(menu, antes);
         AsignarTeclasAcceso(&menu);
-        QCOMPARE(captions(menu), despues);
+        QCOMPARE(textosDe(menu), despues);
     }
 
-    void secondRunStartsFromTheOriginals() {
+    void laSegundaPasadaParteDeLosOriginales() {
         QMenu menu;
         llenar(menu, {"&Nuevo juego", "Modo &Competición", "Configuración", "-", "Sa&lir"});
         AsignarTeclasAcceso(&menu);
@@ -79,7 +79,7 @@ class PruebaTeclasAcceso : public QObject {
         QCOMPARE(menu.actions()[3]->text(), QString("&Preferencias"));
     }
 
-    void menuBarAndSubmenus() {
+    void barraDeMenusYSubmenus() {
         QMenuBar barra;
         QMenu* archivo = barra.addMenu("Archivo");
         QMenu* ayuda = barra.addMenu("Ayuda");
@@ -90,18 +90,18 @@ class PruebaTeclasAcceso : public QObject {
         AsignarTeclasAcceso(&barra);
         QCOMPARE(archivo->title(), QString("&Archivo"));
         QCOMPARE(ayuda->title(), QString("A&yuda"));
-        QCOMPARE(captions(*archivo), (QStringList{"&Nuevo", "N&ada", "N&iveles"}));
-        QCOMPARE(captions(*sub), (QStringList{"&Uno", "&Dos"}));
-        QCOMPARE(captions(*ayuda), QStringList{"&Ayuda"});
+        QCOMPARE(textosDe(*archivo), (QStringList{"&Nuevo", "N&ada", "N&iveles"}));
+        QCOMPARE(textosDe(*sub), (QStringList{"&Uno", "&Dos"}));
+        QCOMPARE(textosDe(*ayuda), QStringList{"&Ayuda"});
     }
 
-    void readersSeeNoAmpersand() {
+    void losLectoresNoVenElAmpersand() {
         QMenu menu;
         llenar(menu, {"&Nuevo juego", "Configuración"});
         AsignarTeclasAcceso(&menu);
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&menu);
-        QVERIFY(iface);
-        QCOMPARE(iface->child(1)->text(QAccessible::Name), QString("Configuración"));
+        QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(&menu);
+        QVERIFY(interfaz);
+        QCOMPARE(interfaz->child(1)->text(QAccessible::Name), QString("Configuración"));
         QCOMPARE(menu.actions()[1]->iconText(), QString("Configuración"));
     }
 };

@@ -42,7 +42,7 @@ class PruebaUpDown : public QObject {
         delete dialogo;
     }
 
-    void placesFollowTheField() {
+    void laEtiquetaYLasFlechasSiguenAlCampo() {
         QLabel* etiqueta = campo->etiqueta();
         QCOMPARE(etiqueta->parentWidget(), dialogo);
         QVERIFY(etiqueta->isVisible());
@@ -63,7 +63,7 @@ class PruebaUpDown : public QObject {
         QVERIFY(!etiqueta->isVisible());
     }
 
-    void labelKeyFocusesTheField() {
+    void laTeclaDeLaEtiquetaEnfocaElCampo() {
         dialogo->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialogo));
         dialogo->findChild<QPushButton*>()->setFocus();
@@ -71,67 +71,67 @@ class PruebaUpDown : public QObject {
         QCOMPARE(QApplication::focusWidget(), campo);
     }
 
-    void stepping_data() {
+    void pasos_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("accion");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("up") << "5"
-                            << "up"
+        QTest::newRow("subir") << "5"
+                            << "subir"
                             << "6";
-        QTest::newRow("down") << "5"
-                              << "down"
+        QTest::newRow("bajar") << "5"
+                              << "bajar"
                               << "4";
-        QTest::newRow("up at the top") << "60"
-                                       << "up"
+        QTest::newRow("subir en el tope") << "60"
+                                       << "subir"
                                        << "60";
-        QTest::newRow("down at the bottom") << "2"
-                                            << "down"
+        QTest::newRow("bajar en el fondo") << "2"
+                                            << "bajar"
                                             << "2";
-        QTest::newRow("above the range") << "99"
-                                         << "up"
+        QTest::newRow("por encima del rango") << "99"
+                                         << "subir"
                                          << "60";
-        QTest::newRow("below the range") << "1"
-                                         << "down"
+        QTest::newRow("por debajo del rango") << "1"
+                                         << "bajar"
                                          << "2";
-        QTest::newRow("typed then up") << "17"
-                                       << "up"
+        QTest::newRow("escrito y luego subir") << "17"
+                                       << "subir"
                                        << "18";
-        QTest::newRow("letters go from the position") << "ab"
-                                                      << "up"
+        QTest::newRow("las letras parten de la posición") << "ab"
+                                                      << "subir"
                                                       << "6";
-        QTest::newRow("empty goes from the position") << ""
-                                                      << "down"
+        QTest::newRow("vacío parte de la posición") << ""
+                                                      << "bajar"
                                                       << "4";
-        QTest::newRow("key up") << "5"
-                                << "key up"
+        QTest::newRow("tecla arriba") << "5"
+                                << "tecla arriba"
                                 << "6";
-        QTest::newRow("key down") << "5"
-                                  << "key down"
+        QTest::newRow("tecla abajo") << "5"
+                                  << "tecla abajo"
                                   << "4";
-        QTest::newRow("key up at the top") << "60"
-                                           << "key up"
+        QTest::newRow("tecla arriba en el tope") << "60"
+                                           << "tecla arriba"
                                            << "60";
-        QTest::newRow("button up") << "9"
-                                   << "button up"
+        QTest::newRow("flecha arriba") << "9"
+                                   << "flecha arriba"
                                    << "10";
-        QTest::newRow("button down") << "9"
-                                     << "button down"
+        QTest::newRow("flecha abajo") << "9"
+                                     << "flecha abajo"
                                      << "8";
     }
-    void stepping() {
+    void pasos() {
         QFETCH(QString, texto);
         QFETCH(QString, accion);
         QFETCH(QString, esperado);
         campo->setText(texto);
-        if (accion == "up")
+        if (accion == "subir")
             flechas->subir();
-        else if (accion == "down")
+        else if (accion == "bajar")
             flechas->bajar();
-        else if (accion == "key up")
+        else if (accion == "tecla arriba")
             QTest::keyClick(campo, Qt::Key_Up);
-        else if (accion == "key down")
+        else if (accion == "tecla abajo")
             QTest::keyClick(campo, Qt::Key_Down);
-        else if (accion == "button up")
+        else if (accion == "flecha arriba")
             QTest::mouseClick(boton(Qt::UpArrow), Qt::LeftButton);
         else
             QTest::mouseClick(boton(Qt::DownArrow), Qt::LeftButton);
@@ -139,13 +139,13 @@ class PruebaUpDown : public QObject {
         QCOMPARE(flechas->posicion(), esperado.toInt());
     }
 
-    void otherKeysStillType() {
+    void lasOtrasTeclasSiguenEscribiendo() {
         campo->setText("");
         QTest::keyClicks(campo, "42");
         QCOMPARE(campo->text(), QString("42"));
     }
 
-    void plainDigitsInAnyLocale() {
+    void cifrasSimplesEnCualquierIdioma() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         campo->setMaxLength(4);
         flechas->setRango(0, 1000);
@@ -156,7 +156,7 @@ class PruebaUpDown : public QObject {
         QCOMPARE(flechas->posicion(), 1000);
     }
 
-    void arrowsLeaveTheFocusInTheField() {
+    void lasFlechasDejanElFocoEnElCampo() {
         dialogo->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialogo));
         campo->setFocus();

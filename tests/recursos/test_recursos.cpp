@@ -146,7 +146,7 @@ const QList<int> ladosIcono = {16, 22, 24, 32, 48, 64, 128, 256};
 
 } // namespace
 
-class TestRecursos : public QObject {
+class PruebaRecursos : public QObject {
     Q_OBJECT
 
 private slots:
@@ -367,5 +367,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecursos)
+QTEST_GUILESS_MAIN(PruebaRecursos)
 #include "test_recursos.moc"
