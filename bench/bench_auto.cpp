@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <dlfcn.h>
-#include <unistd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -265,8 +265,9 @@ void imprimirContadorX(const char* parte, const ContadorX& antes, long long movi
     const double m = static_cast<double>(movimientos);
     std::printf("%s: al servidor X por movimiento: %.2f peticiones, %.2f idas y vueltas"
                 " (respuestas esperadas), %.2f vaciados explícitos, %.1f KiB\n",
-                parte, (ahora.peticiones - antes.peticiones) / m, (ahora.esperas - antes.esperas) / m,
-                (ahora.vaciados - antes.vaciados) / m, (ahora.bytes - antes.bytes) / m / 1024);
+                parte, (ahora.peticiones - antes.peticiones) / m,
+                (ahora.esperas - antes.esperas) / m, (ahora.vaciados - antes.vaciados) / m,
+                (ahora.bytes - antes.bytes) / m / 1024);
 }
 
 void imprimirDesglose(const PrincipalCronometrada& v, long long movimientos, double total,
@@ -345,7 +346,8 @@ int main(int argc, char** argv) {
 #ifdef CONTADOR_X
     // The breakdown counts the X requests through a preloaded library; start
     // again with it if it is not there yet.
-    if (op.desglose && !dlsym(RTLD_DEFAULT, "contador_x_leer") && !std::getenv("HANOI_SIN_CONTADOR_X")) {
+    if (op.desglose && !dlsym(RTLD_DEFAULT, "contador_x_leer") &&
+        !std::getenv("HANOI_SIN_CONTADOR_X")) {
         setenv("HANOI_SIN_CONTADOR_X", "1", 1); // never twice, whatever happens
         const char* previo = std::getenv("LD_PRELOAD");
         const std::string precarga =

@@ -96,8 +96,6 @@ inline Memoria leerMemoria() {
     return m;
 }
 
-inline QString plataforma() {
-    return QGuiApplication::platformName();
-}
+inline QString plataforma() { return QGuiApplication::platformName(); }
 
 } // namespace bench

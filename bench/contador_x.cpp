@@ -31,7 +31,7 @@ static __thread int esperando;
 const contador_x* contador_x_leer() { return &cuenta; }
 
 // The real function, the next one after this library in the lookup order.
-#define SIGUIENTE(nombre) \
+#define SIGUIENTE(nombre)                                                                          \
     static const auto real = reinterpret_cast<decltype(&nombre)>(dlsym(RTLD_NEXT, #nombre))
 
 unsigned int xcb_send_request(xcb_connection_t* c, int flags, struct iovec* v,
@@ -44,9 +44,9 @@ unsigned int xcb_send_request(xcb_connection_t* c, int flags, struct iovec* v,
 }
 
 std::uint64_t xcb_send_request64(xcb_connection_t* c, int flags, struct iovec* v,
-                            const xcb_protocol_request_t* r);
+                                 const xcb_protocol_request_t* r);
 std::uint64_t xcb_send_request64(xcb_connection_t* c, int flags, struct iovec* v,
-                            const xcb_protocol_request_t* r) {
+                                 const xcb_protocol_request_t* r) {
     SIGUIENTE(xcb_send_request64);
     ++cuenta.peticiones;
     return real(c, flags, v, r);
@@ -62,9 +62,11 @@ unsigned int xcb_send_request_with_fds(xcb_connection_t* c, int flags, struct io
 }
 
 std::uint64_t xcb_send_request_with_fds64(xcb_connection_t* c, int flags, struct iovec* v,
-                                     const xcb_protocol_request_t* r, unsigned int n, int* fds);
+                                          const xcb_protocol_request_t* r, unsigned int n,
+                                          int* fds);
 std::uint64_t xcb_send_request_with_fds64(xcb_connection_t* c, int flags, struct iovec* v,
-                                     const xcb_protocol_request_t* r, unsigned int n, int* fds) {
+                                          const xcb_protocol_request_t* r, unsigned int n,
+                                          int* fds) {
     SIGUIENTE(xcb_send_request_with_fds64);
     ++cuenta.peticiones;
     return real(c, flags, v, r, n, fds);

@@ -46,7 +46,7 @@ struct Ranura {
 };
 
 class Juego {
-public:
+  public:
     explicit Juego(Pantalla& pantalla) : pantalla_(pantalla) {}
     Juego(const Juego&) = delete;
     Juego& operator=(const Juego&) = delete;
@@ -104,7 +104,7 @@ public:
     int AnchoDisco(int k) const { return anchoDisco_[k]; }
     int AltoDisco() const { return altoDisco_; }
 
-private:
+  private:
     void Hanoi(int n, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint64_t partida);
     bool SolucionVigente(std::uint64_t partida) const {
         return partida == partida_ && !terminando_;

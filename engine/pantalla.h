@@ -36,7 +36,7 @@ constexpr Rgb RgbDe(Color c) {
 }
 
 class Pantalla {
-public:
+  public:
     virtual ~Pantalla() = default;
 
     // Board panel: destroyed with every shape on it, then created anew,

@@ -151,9 +151,7 @@ Redondeo RedondearPorCadena(double a) {
     return {d, exp10};
 }
 
-char* EscribirEntero(char* p, std::int64_t v) {
-    return std::to_chars(p, p + 24, v).ptr;
-}
+char* EscribirEntero(char* p, std::int64_t v) { return std::to_chars(p, p + 24, v).ptr; }
 
 char* Copiar(char* p, std::string_view s) {
     std::memcpy(p, s.data(), s.size());
@@ -291,15 +289,13 @@ std::string IntToStr(std::int64_t valor) {
     return std::string(buf, EscribirEntero(buf, valor));
 }
 
-std::int64_t MinimoMovimientos(int n) {
-    return static_cast<std::int64_t>((1ULL << n) - 1);
-}
+std::int64_t MinimoMovimientos(int n) { return static_cast<std::int64_t>((1ULL << n) - 1); }
 
 std::string TextoNivelCompletado(std::string_view tiempo, std::int64_t movimientos,
                                  std::int64_t puntuacion) {
     return "Completado en: " + std::string(tiempo) + "\n" + " y " + IntToStr(movimientos) +
-           " movimientos." + "\n" + "\n" + "Tu puntuación hasta el" + "\n" + "momento es de: " +
-           IntToStr(puntuacion);
+           " movimientos." + "\n" + "\n" + "Tu puntuación hasta el" + "\n" +
+           "momento es de: " + IntToStr(puntuacion);
 }
 
 std::string TextoRangoDiscos() {
@@ -406,8 +402,7 @@ std::string TextoCompletado(std::int64_t movimientos) {
 }
 
 std::string TextoProgresoAuto(std::int64_t hechos, std::int64_t total) {
-    return "Solución automática: " + IntToStr(hechos) + " de " + IntToStr(total) +
-           " movimientos.";
+    return "Solución automática: " + IntToStr(hechos) + " de " + IntToStr(total) + " movimientos.";
 }
 
 std::string TextoAutoCancelada(std::int64_t movimientos) {

@@ -40,9 +40,9 @@ inline constexpr char TextoNumerosIncorrectos[] = "Introduzca el números correc
 std::string TextoRangoDiscos();    // "El número de discos debe estar entre 2 y 60"
 std::string TextoRangoVelocidad(); // "La velocidad debe estar entre 0 y 1000"
 
-std::string TextoDiscos(int n);                       // panel 0
-std::string TextoMovimientos(std::int64_t movimientos); // panel 1
-std::string TextoTiempo(std::uint32_t ms);             // panel 2: "5.03s"
+std::string TextoDiscos(int n);                                          // panel 0
+std::string TextoMovimientos(std::int64_t movimientos);                  // panel 1
+std::string TextoTiempo(std::uint32_t ms);                               // panel 2: "5.03s"
 std::string TextoVelocidad(double v, std::string_view separadorDecimal); // panel 3
 
 // What a screen reader says of the board. `cuenta` and `arriba` are indexed

@@ -7,8 +7,8 @@
 
 namespace {
 
-const char* const kSinEscritorio =
-    "hanoi: este juego necesita un escritorio gráfico (X11 o Wayland) y no se ha encontrado ninguno.";
+const char* const kSinEscritorio = "hanoi: este juego necesita un escritorio gráfico (X11 o "
+                                   "Wayland) y no se ha encontrado ninguno.";
 
 QtMessageHandler anterior = nullptr;
 
@@ -27,7 +27,7 @@ void avisoArranque(QtMsgType tipo, const QMessageLogContext& contexto, const QSt
     std::_Exit(SinEscritorio());
 }
 
-}  // namespace
+} // namespace
 
 bool HayEscritorio() {
     return definida("DISPLAY") || definida("WAYLAND_DISPLAY") || definida("QT_QPA_PLATFORM");
@@ -39,10 +39,6 @@ int SinEscritorio() {
     return 1;
 }
 
-void VigilarArranque() {
-    anterior = qInstallMessageHandler(avisoArranque);
-}
+void VigilarArranque() { anterior = qInstallMessageHandler(avisoArranque); }
 
-void FinArranque() {
-    qInstallMessageHandler(anterior);
-}
+void FinArranque() { qInstallMessageHandler(anterior); }

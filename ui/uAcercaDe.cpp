@@ -159,18 +159,14 @@ void TAboutBox::ponerFotogramas(const QString& ruta1, const QString& ruta2) {
         i2->resize(segundo.deviceIndependentSize().toSize());
 }
 
-int TAboutBox::ShowModal() {
-    return EjecutarModal(this);
-}
+int TAboutBox::ShowModal() { return EjecutarModal(this); }
 
 void TAboutBox::tAcercaTimer() {
     // isHidden, not isVisible: the frame's own flag, whatever the box is.
     i2->setHidden(!i2->isHidden());
 }
 
-void TAboutBox::FormClose() {
-    tAcerca->stop();
-}
+void TAboutBox::FormClose() { tAcerca->stop(); }
 
 void TAboutBox::done(int resultado) {
     FormClose();

@@ -14,7 +14,7 @@ class UpDown;
 // shows the messages the game returns.
 class TfConfig : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfConfig(Juego& juego, QWidget* padre = nullptr);
     // Always opens at the same place on the screen, never centred.
     int ShowModal();
@@ -32,12 +32,12 @@ public:
     void bAceptarClick();
     void bCancelarClick();
 
-protected:
+  protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 
-private:
+  private:
     bool previsto(QObject* objeto) const;
 
     Juego& juego_;

@@ -49,13 +49,13 @@ constexpr int MsRefrescoPantalla = 16; // one refresh of a 60 Hz screen, rounded
 // outlives every board, so the focus and what a screen reader was told stay
 // on it from game to game; the keys it gets go on to the window.
 class Cliente : public Anunciador {
-public:
+  public:
     Cliente(TfPrincipal* ventana) : Anunciador(ventana), ventana_(ventana) {}
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent*) override { ventana_->FormResize(); }
 
-private:
+  private:
     TfPrincipal* ventana_;
 };
 
@@ -67,9 +67,7 @@ QColor colorDe(Color c) {
 }
 
 // The locale's own separator, also where it is not ASCII (Arabic, Persian).
-std::string separadorDelUsuario() {
-    return QLocale().decimalPoint().toStdString();
-}
+std::string separadorDelUsuario() { return QLocale().decimalPoint().toStdString(); }
 
 } // namespace
 
@@ -353,8 +351,8 @@ void TfPrincipal::tamanoTablero(int& ancho, int& alto) {
 }
 
 Forma* TfPrincipal::crearForma(bool redondeada) {
-    auto* f = new Forma(redondeada ? TipoForma::RectanguloRedondeado : TipoForma::Rectangulo,
-                        pTablero);
+    auto* f =
+        new Forma(redondeada ? TipoForma::RectanguloRedondeado : TipoForma::Rectangulo, pTablero);
     f->setColor(colorDe(redondeada ? Color::Disco : Color::Palo));
     f->show();
     return f;
@@ -427,7 +425,8 @@ void TfPrincipal::cronometro(bool activo) {
 }
 
 void TfPrincipal::escribirPanel(int panel, std::string_view texto) {
-    sbStatus->setTexto(panel, QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+    sbStatus->setTexto(panel,
+                       QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
 }
 
 void TfPrincipal::mostrarMensaje(std::string_view texto) {
@@ -447,7 +446,8 @@ void TfPrincipal::conectarBotones(bool conectados) {
     for (int i = 0; i < 3; ++i) {
         if (conectados) {
             BotonImagen* b = botones[i];
-            clics_[i] = connect(b, &QAbstractButton::clicked, this, [this, b] { juego.ClickBoton(b->tag()); });
+            clics_[i] = connect(b, &QAbstractButton::clicked, this,
+                                [this, b] { juego.ClickBoton(b->tag()); });
         } else {
             disconnect(clics_[i]);
         }

@@ -21,7 +21,7 @@ class QTimer;
 
 class TfPrincipal : public QMainWindow, public Pantalla {
     Q_OBJECT
-public:
+  public:
     explicit TfPrincipal(QWidget* padre = nullptr);
     ~TfPrincipal() override;
 
@@ -92,13 +92,13 @@ public:
     std::uint32_t tick() override;
     void anunciar(std::string_view texto) override;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
-private:
+  private:
     void createActions();
     void createMenus();
     void createControls();

@@ -8,7 +8,7 @@ class QTimer;
 
 class TfSplash : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TfSplash(QWidget* padre = nullptr);
 
     QLabel* iTux = nullptr;

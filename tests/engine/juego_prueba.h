@@ -29,7 +29,7 @@ inline std::vector<std::pair<int, int>> Formula(int n) {
 }
 
 class PruebaJuego : public ::testing::Test {
-protected:
+  protected:
     PantallaFalsa p;
     Juego j{p};
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 class Figura {
-public:
+  public:
     int id = 0;
     bool palo = false;
     Color color = Color::Disco;
@@ -24,7 +24,7 @@ public:
 };
 
 class PantallaFalsa : public Pantalla {
-public:
+  public:
     Juego* juego = nullptr;
     int anchoTablero = 800;
     int altoTablero = 400;
@@ -43,7 +43,7 @@ public:
     bool botonesConectados = true;
     int tablerosDestruidos = 0;
     std::vector<std::unique_ptr<Figura>> figuras; // every shape ever made
-    std::vector<Figura*> delTablero;                // shapes of the live board
+    std::vector<Figura*> delTablero;              // shapes of the live board
     // Every move made, as (source, destination), and how many moves had been
     // made at each event pass.
     std::vector<std::pair<int, int>> jugadas;
@@ -70,7 +70,10 @@ public:
     void colorear(Figura* f, Color c) override {
         comprobarViva(f);
         f->color = c;
-        anotar("colorear " + nombre(f) + (c == Color::DiscoElegido ? " verde" : c == Color::Disco ? " granate" : " negro"));
+        anotar("colorear " + nombre(f) +
+               (c == Color::DiscoElegido ? " verde"
+                : c == Color::Disco      ? " granate"
+                                         : " negro"));
     }
     // ...then places it on its destination's peg.
     void situar(Figura* f, int left, int top) override {
@@ -164,7 +167,7 @@ public:
     }
     void limpiar() { llamadas.clear(); }
 
-private:
+  private:
     Figura* crear(bool palo) {
         auto f = std::make_unique<Figura>();
         f->palo = palo;

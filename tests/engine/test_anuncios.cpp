@@ -9,7 +9,7 @@
 namespace {
 
 class PruebaAnuncios : public ::testing::Test {
-protected:
+  protected:
     PantallaFalsa p;
     Juego j{p};
 
@@ -29,13 +29,19 @@ TEST(TextoTablero, CuentaLosDiscosDeCadaTorreYDiceElOrigen) {
         int origen;
         const char* texto;
     } casos[] = {
-        {{0, 3, 0, 0}, {0, 1, 0, 0}, 0,
+        {{0, 3, 0, 0},
+         {0, 1, 0, 0},
+         0,
          "Torre 1: 3 discos, arriba el 1; Torre 2: vacía, 0 discos; Torre 3: vacía, 0 discos. "
          "Origen: ninguno"},
-        {{0, 1, 0, 1}, {0, 2, 0, 1}, 3,
+        {{0, 1, 0, 1},
+         {0, 2, 0, 1},
+         3,
          "Torre 1: 1 disco, arriba el 2; Torre 2: vacía, 0 discos; Torre 3: 1 disco, arriba el 1. "
          "Origen: Torre 3"},
-        {{0, 0, 60, 0}, {0, 0, 1, 0}, 2,
+        {{0, 0, 60, 0},
+         {0, 0, 1, 0},
+         2,
          "Torre 1: vacía, 0 discos; Torre 2: 60 discos, arriba el 1; Torre 3: vacía, 0 discos. "
          "Origen: Torre 2"},
     };
@@ -47,8 +53,9 @@ TEST(TextoTablero, CuentaLosDiscosDeCadaTorreYDiceElOrigen) {
 TEST_F(PruebaAnuncios, UnaPartidaNuevaDiceSusDiscosYElTablero) {
     j.NuevoJuego(2);
     ASSERT_EQ(p.anuncios.size(), 1u);
-    EXPECT_EQ(Ultimo(), "Partida nueva de 2 discos. Torre 1: 2 discos, arriba el 1; Torre 2: vacía, "
-                        "0 discos; Torre 3: vacía, 0 discos. Origen: ninguno");
+    EXPECT_EQ(Ultimo(),
+              "Partida nueva de 2 discos. Torre 1: 2 discos, arriba el 1; Torre 2: vacía, "
+              "0 discos; Torre 3: vacía, 0 discos. Origen: ninguno");
 }
 
 // Disc sizes are said as the player counts them, 1 the smallest, whatever
@@ -60,8 +67,9 @@ TEST_F(PruebaAnuncios, CadaEleccionRechazoYMovimientoSeDiceUnaVez) {
     } pasos[] = {
         {2, "La Torre 2 está vacía. Torre 1: 3 discos, arriba el 1; Torre 2: vacía, 0 discos; "
             "Torre 3: vacía, 0 discos. Origen: ninguno"},
-        {1, "Elegida la Torre 1, disco 1. Torre 1: 3 discos, arriba el 1; Torre 2: vacía, 0 discos; "
-            "Torre 3: vacía, 0 discos. Origen: Torre 1"},
+        {1,
+         "Elegida la Torre 1, disco 1. Torre 1: 3 discos, arriba el 1; Torre 2: vacía, 0 discos; "
+         "Torre 3: vacía, 0 discos. Origen: Torre 1"},
         {1, "Movimiento no válido: es la misma torre. Torre 1: 3 discos, arriba el 1; Torre 2: "
             "vacía, 0 discos; Torre 3: vacía, 0 discos. Origen: ninguno"},
         {1, nullptr},
@@ -88,9 +96,10 @@ TEST_F(PruebaAnuncios, LaVictoriaSeDiceConElUltimoMovimiento) {
         j.ClickBoton(m[0]);
         j.ClickBoton(m[1]);
     }
-    EXPECT_EQ(Ultimo(), "Disco 1 de la Torre 1 a la Torre 3. ¡Completado en 7 movimientos! Torre 1: "
-                        "vacía, 0 discos; Torre 2: vacía, 0 discos; Torre 3: 3 discos, arriba el 1. "
-                        "Origen: ninguno");
+    EXPECT_EQ(Ultimo(),
+              "Disco 1 de la Torre 1 a la Torre 3. ¡Completado en 7 movimientos! Torre 1: "
+              "vacía, 0 discos; Torre 2: vacía, 0 discos; Torre 3: 3 discos, arriba el 1. "
+              "Origen: ninguno");
 }
 
 // In competition the level's win is said before its score box, and the

@@ -29,10 +29,13 @@ TEST_F(PruebaJuego, ArranqueConCincoDiscosYPausa200) {
 TEST_F(PruebaJuego, NuevoJuegoSigueElOrdenDeSusPasos) {
     p.limpiar();
     Nuevo(2);
-    const std::vector<std::string> esperado = {
-        "destruirTablero", "crearTablero",
-        "panel 0 2 discos, mín. en 3 Movimientos", "panel 1 Llevas 0 movimientos",
-        "cronometro off", "panel 2 ", "redimensionar"};
+    const std::vector<std::string> esperado = {"destruirTablero",
+                                               "crearTablero",
+                                               "panel 0 2 discos, mín. en 3 Movimientos",
+                                               "panel 1 Llevas 0 movimientos",
+                                               "cronometro off",
+                                               "panel 2 ",
+                                               "redimensionar"};
     EXPECT_EQ(p.llamadas, esperado);
     // Pegs first, then discs, all on the new board.
     ASSERT_EQ(p.delTablero.size(), 5u);
@@ -144,15 +147,14 @@ TEST_P(Jugadas, SoloSePoneUnDiscoSobreOtroMasAncho) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabla, Jugadas,
-    ::testing::Values(
-        CasoJugada{"ATorreVacia", {}, 1, 2, true},
-        CasoJugada{"ATorreVaciaTrasOtrasJugadas", {{1, 3}}, 1, 2, true},
-        // disc 2 on tower 2, disc 3 on tower 3: disc 3 onto disc 2 is legal
-        CasoJugada{"Disco3SobreDisco2", {{1, 3}, {1, 2}}, 3, 2, true},
-        // disc 1 (widest) onto disc 2
-        CasoJugada{"Disco1SobreDisco2", {{1, 3}, {1, 2}}, 1, 2, false},
-        CasoJugada{"AnchoSobreEstrecho", {{1, 3}}, 1, 3, false},
-        CasoJugada{"MismaTorre", {}, 1, 1, false}),
+    ::testing::Values(CasoJugada{"ATorreVacia", {}, 1, 2, true},
+                      CasoJugada{"ATorreVaciaTrasOtrasJugadas", {{1, 3}}, 1, 2, true},
+                      // disc 2 on tower 2, disc 3 on tower 3: disc 3 onto disc 2 is legal
+                      CasoJugada{"Disco3SobreDisco2", {{1, 3}, {1, 2}}, 3, 2, true},
+                      // disc 1 (widest) onto disc 2
+                      CasoJugada{"Disco1SobreDisco2", {{1, 3}, {1, 2}}, 1, 2, false},
+                      CasoJugada{"AnchoSobreEstrecho", {{1, 3}}, 1, 3, false},
+                      CasoJugada{"MismaTorre", {}, 1, 1, false}),
     [](const auto& info) { return info.param.nombre; });
 
 TEST_F(PruebaJuego, TresDiscosSeGananEnSieteMovimientosSinMensaje) {
@@ -289,10 +291,17 @@ TEST_F(PruebaJuego, MoverDiscoEnAutoSigueElOrdenDeLaAnimacion) {
     j.Inicio = 0;
     p.limpiar();
     j.MoverDisco(1, 3);
-    const std::vector<std::string> esperado = {
-        "colorear d5 verde", "repintar", "pausa 200", "ocultar d5", "situar d5 640,328",
-        "mostrar d5", "repintar", "pausa 200", "colorear d5 granate",
-        "panel 1 Llevas 1 movimientos", "panel 3 Velocidad: 200 mov/s"};
+    const std::vector<std::string> esperado = {"colorear d5 verde",
+                                               "repintar",
+                                               "pausa 200",
+                                               "ocultar d5",
+                                               "situar d5 640,328",
+                                               "mostrar d5",
+                                               "repintar",
+                                               "pausa 200",
+                                               "colorear d5 granate",
+                                               "panel 1 Llevas 1 movimientos",
+                                               "panel 3 Velocidad: 200 mov/s"};
     EXPECT_EQ(p.llamadas, esperado);
 }
 
@@ -315,7 +324,7 @@ TEST_F(PruebaJuego, LasTeclasDeCadaColumnaEligenSuTorre) {
     struct {
         char tecla;
         int torre; // 0: ignored
-    } casos[] = {{'1', 1}, {'4', 1}, {'7', 1}, {'2', 2}, {'5', 2}, {'8', 2}, {'3', 3},
+    } casos[] = {{'1', 1}, {'4', 1}, {'7', 1}, {'2', 2}, {'5', 2}, {'8', 2},  {'3', 3},
                  {'6', 3}, {'9', 3}, {'0', 0}, {'a', 0}, {' ', 0}, {'\r', 0}, {27, 0}};
     for (const auto& c : casos) {
         // One disc on every tower, so that each is a possible source.
@@ -388,26 +397,27 @@ TEST_P(Configurar, MensajesEnOrdenYLoGuardado) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, Configurar,
-    ::testing::Values(
-        // Accepted: the pause is (1000 - v) div 2.
-        CasoConfiguracion{"3", "1000", {}, 0, 3}, CasoConfiguracion{"2", "600", {}, 200, 2},
-        CasoConfiguracion{"60", "0", {}, 500, 60}, CasoConfiguracion{"$A", "999", {}, 0, 10},
-        CasoConfiguracion{" 7", "601", {}, 199, 7},
-        // A refused disc count still stores a valid speed at once.
-        CasoConfiguracion{"1", "600", {MalDiscos}, 200, {}},
-        CasoConfiguracion{"61", "999", {MalDiscos}, 0, {}},
-        CasoConfiguracion{"5", "1001", {MalVelocidad}, {}, {}},
-        CasoConfiguracion{"5", "-1", {MalVelocidad}, {}, {}},
-        // Both wrong: two messages, the disc count's first.
-        CasoConfiguracion{"0", "-1", {MalDiscos, MalVelocidad}, {}, {}},
-        // Not numbers: one message and nothing else, whatever the other says.
-        CasoConfiguracion{"5", "abc", {NoSonNumeros}, {}, {}},
-        CasoConfiguracion{"abc", "1001", {NoSonNumeros}, {}, {}},
-        CasoConfiguracion{"7 ", "600", {NoSonNumeros}, {}, {}},
-        CasoConfiguracion{"", "600", {NoSonNumeros}, {}, {}},
-        CasoConfiguracion{"5", "", {NoSonNumeros}, {}, {}}));
+INSTANTIATE_TEST_SUITE_P(Casos, Configurar,
+                         ::testing::Values(
+                             // Accepted: the pause is (1000 - v) div 2.
+                             CasoConfiguracion{"3", "1000", {}, 0, 3},
+                             CasoConfiguracion{"2", "600", {}, 200, 2},
+                             CasoConfiguracion{"60", "0", {}, 500, 60},
+                             CasoConfiguracion{"$A", "999", {}, 0, 10},
+                             CasoConfiguracion{" 7", "601", {}, 199, 7},
+                             // A refused disc count still stores a valid speed at once.
+                             CasoConfiguracion{"1", "600", {MalDiscos}, 200, {}},
+                             CasoConfiguracion{"61", "999", {MalDiscos}, 0, {}},
+                             CasoConfiguracion{"5", "1001", {MalVelocidad}, {}, {}},
+                             CasoConfiguracion{"5", "-1", {MalVelocidad}, {}, {}},
+                             // Both wrong: two messages, the disc count's first.
+                             CasoConfiguracion{"0", "-1", {MalDiscos, MalVelocidad}, {}, {}},
+                             // Not numbers: one message and nothing else, whatever the other says.
+                             CasoConfiguracion{"5", "abc", {NoSonNumeros}, {}, {}},
+                             CasoConfiguracion{"abc", "1001", {NoSonNumeros}, {}, {}},
+                             CasoConfiguracion{"7 ", "600", {NoSonNumeros}, {}, {}},
+                             CasoConfiguracion{"", "600", {NoSonNumeros}, {}, {}},
+                             CasoConfiguracion{"5", "", {NoSonNumeros}, {}, {}}));
 
 // The towers hold MaxDiscos slots: no game of another size may begin.
 TEST_F(PruebaJuego, NuevoJuegoFueraDeLimitesSeDetiene) {

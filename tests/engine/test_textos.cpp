@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <random>
 
 namespace {
@@ -39,11 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFloat{123455.0, "1,2346E5"}, CasoFloat{1e20, "1E20"}, CasoFloat{1.5e300, "1,5E300"},
         CasoFloat{2.5e-300, "2,5E-300"}, CasoFloat{5e-324, "4,9407E-324"},
         CasoFloat{1.0 / 3.0, "0,33333"}, CasoFloat{2.0 / 3.0, "0,66667"},
-        CasoFloat{1.0 / 1.001, "0,999"}, CasoFloat{7.0 / 3.0, "2,3333"},
-        CasoFloat{-2.5, "-2,5"}, CasoFloat{-123456.0, "-1,2346E5"},
-        CasoFloat{0.0000999996, "0,0001"}, CasoFloat{0.0000999994, "9,9999E-5"},
-        CasoFloat{10000.5, "10001"}, CasoFloat{1234.5, "1234,5"}, CasoFloat{10.0, "10"},
-        CasoFloat{1000.0, "1000"}, CasoFloat{0.001, "0,001"}));
+        CasoFloat{1.0 / 1.001, "0,999"}, CasoFloat{7.0 / 3.0, "2,3333"}, CasoFloat{-2.5, "-2,5"},
+        CasoFloat{-123456.0, "-1,2346E5"}, CasoFloat{0.0000999996, "0,0001"},
+        CasoFloat{0.0000999994, "9,9999E-5"}, CasoFloat{10000.5, "10001"},
+        CasoFloat{1234.5, "1234,5"}, CasoFloat{10.0, "10"}, CasoFloat{1000.0, "1000"},
+        CasoFloat{0.001, "0,001"}));
 
 // As doubles, 1.00005 lies just above its decimal value and 1.00105 just
 // below: the rounding follows the exact binary value, not the shortest
@@ -79,7 +79,8 @@ TEST(FormatoVelocidad, CoincideConUnaReferenciaLentaEnValoresAleatorios) {
     std::uniform_real_distribution<double> exponente(-12, 12);
     std::uniform_int_distribution<int> entero(1, 2000000);
     for (int i = 0; i < 20000; ++i) {
-        double v = (i % 2) ? std::pow(10.0, exponente(gen)) : entero(gen) / 1000.0 / (entero(gen) % 97 + 1);
+        double v = (i % 2) ? std::pow(10.0, exponente(gen))
+                           : entero(gen) / 1000.0 / (entero(gen) % 97 + 1);
         char exacto[1200];
         std::snprintf(exacto, sizeof exacto, "%.800e", v);
         // Reference: first six digits, round half up by the sixth.

@@ -123,7 +123,7 @@ class PruebaBotonImagen : public QObject {
         QTest::addColumn<QPoint>("suelta");
         QTest::addColumn<QStringList>("esperado");
         QTest::newRow("clic izquierdo") << int(Qt::LeftButton) << QPoint(150, 60)
-                                    << QStringList{"press L", "release L", "click"};
+                                        << QStringList{"press L", "release L", "click"};
         QTest::newRow("izquierdo soltado fuera")
             << int(Qt::LeftButton) << QPoint(250, 150) << QStringList{"press L", "release L"};
         QTest::newRow("clic derecho")

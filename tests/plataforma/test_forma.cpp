@@ -182,8 +182,10 @@ class PruebaForma : public QObject {
         }
         // Inside the bevel the face colour and the shapes are drawn as usual.
         if (zona.contains(1, zona.center().y()))
-            QCOMPARE(img.pixel(1, zona.center().y()), panel.palette().color(QPalette::Window).rgb());
-        if (zona.contains(60, zona.center().y()) && zona.center().y() >= 9 && zona.center().y() < 81)
+            QCOMPARE(img.pixel(1, zona.center().y()),
+                     panel.palette().color(QPalette::Window).rgb());
+        if (zona.contains(60, zona.center().y()) && zona.center().y() >= 9 &&
+            zona.center().y() < 81)
             QCOMPARE(img.pixel(60, zona.center().y()), QColor(Qt::white).rgb());
     }
 
@@ -194,7 +196,8 @@ class PruebaForma : public QObject {
         QTest::addColumn<QList<QRect>>("discos");
         QTest::addColumn<QRect>("zona");
         const QRect disco(30, 40, 60, 12);
-        QTest::newRow("disco sobre su palo") << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco} << disco;
+        QTest::newRow("disco sobre su palo")
+            << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco} << disco;
         QTest::newRow("palo que empieza dentro del disco")
             << QList<QRect>{{55, 44, 10, 40}} << QList<QRect>{disco} << disco;
         QTest::newRow("palo que acaba dentro del disco")
@@ -202,13 +205,14 @@ class PruebaForma : public QObject {
         QTest::newRow("dos palos detrás")
             << QList<QRect>{{40, 8, 6, 74}, {70, 8, 6, 74}} << QList<QRect>{disco} << disco;
         QTest::newRow("disco sobre otro disco")
-            << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco, {40, 46, 40, 12}} << QRect(40, 46, 40, 12);
-        QTest::newRow("parte de un disco") << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco}
-                                        << QRect(50, 42, 20, 6);
-        QTest::newRow("sitio vacío") << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco}
-                                     << QRect(30, 60, 60, 12);
-        QTest::newRow("disco sobre el bisel") << QList<QRect>{} << QList<QRect>{{0, 77, 60, 13}}
-                                           << QRect(0, 77, 60, 13);
+            << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco, {40, 46, 40, 12}}
+            << QRect(40, 46, 40, 12);
+        QTest::newRow("parte de un disco")
+            << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco} << QRect(50, 42, 20, 6);
+        QTest::newRow("sitio vacío")
+            << QList<QRect>{{55, 8, 10, 74}} << QList<QRect>{disco} << QRect(30, 60, 60, 12);
+        QTest::newRow("disco sobre el bisel")
+            << QList<QRect>{} << QList<QRect>{{0, 77, 60, 13}} << QRect(0, 77, 60, 13);
     }
     void repintadoParcialIgualAlCompleto() {
         QFETCH(QList<QRect>, palos);

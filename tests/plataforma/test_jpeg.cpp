@@ -78,7 +78,8 @@ class PruebaJpeg : public QObject {
         QTest::newRow("vacío") << QByteArray();
         QTest::newRow("solo el marcador de inicio") << bueno.left(2);
         QTest::newRow("cabeceras sin barrido") << bueno.left(marcador(bueno, '\xda'));
-        QTest::newRow("cabeceras y la cabecera del barrido") << bueno.left(marcador(bueno, '\xda') + 14);
+        QTest::newRow("cabeceras y la cabecera del barrido")
+            << bueno.left(marcador(bueno, '\xda') + 14);
         QTest::newRow("cortado por la mitad") << bueno.left(bueno.size() / 2);
         QTest::newRow("sin el marcador final") << bueno.left(bueno.size() - 2);
 

@@ -35,7 +35,7 @@ class PruebaTeclasAcceso : public QObject {
             << QStringList{"&Nuevo juego", "Modo &Competición", "Configuración", "-", "Sa&lir"}
             << QStringList{"&Nuevo juego", "Modo &Competición", "C&onfiguración", "-", "Sa&lir"};
         QTest::newRow("menú ayuda") << QStringList{"Ayuda", "Auto", "-", "Acerca de..."}
-                                   << QStringList{"&Ayuda", "A&uto", "-", "A&cerca de..."};
+                                    << QStringList{"&Ayuda", "A&uto", "-", "A&cerca de..."};
         QTest::newRow("las teclas explícitas de más abajo se reservan antes")
             << QStringList{"Abrir", "&Archivo"} << QStringList{"A&brir", "&Archivo"};
         QTest::newRow("mayúsculas y minúsculas dan igual")

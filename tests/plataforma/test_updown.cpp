@@ -76,47 +76,47 @@ class PruebaUpDown : public QObject {
         QTest::addColumn<QString>("accion");
         QTest::addColumn<QString>("esperado");
         QTest::newRow("subir") << "5"
-                            << "subir"
-                            << "6";
+                               << "subir"
+                               << "6";
         QTest::newRow("bajar") << "5"
-                              << "bajar"
-                              << "4";
+                               << "bajar"
+                               << "4";
         QTest::newRow("subir en el tope") << "60"
-                                       << "subir"
-                                       << "60";
+                                          << "subir"
+                                          << "60";
         QTest::newRow("bajar en el fondo") << "2"
-                                            << "bajar"
-                                            << "2";
+                                           << "bajar"
+                                           << "2";
         QTest::newRow("por encima del rango") << "99"
-                                         << "subir"
-                                         << "60";
+                                              << "subir"
+                                              << "60";
         QTest::newRow("por debajo del rango") << "1"
-                                         << "bajar"
-                                         << "2";
+                                              << "bajar"
+                                              << "2";
         QTest::newRow("escrito y luego subir") << "17"
-                                       << "subir"
-                                       << "18";
+                                               << "subir"
+                                               << "18";
         QTest::newRow("las letras parten de la posición") << "ab"
-                                                      << "subir"
-                                                      << "6";
+                                                          << "subir"
+                                                          << "6";
         QTest::newRow("vacío parte de la posición") << ""
-                                                      << "bajar"
-                                                      << "4";
+                                                    << "bajar"
+                                                    << "4";
         QTest::newRow("tecla arriba") << "5"
-                                << "tecla arriba"
-                                << "6";
+                                      << "tecla arriba"
+                                      << "6";
         QTest::newRow("tecla abajo") << "5"
-                                  << "tecla abajo"
-                                  << "4";
+                                     << "tecla abajo"
+                                     << "4";
         QTest::newRow("tecla arriba en el tope") << "60"
-                                           << "tecla arriba"
-                                           << "60";
+                                                 << "tecla arriba"
+                                                 << "60";
         QTest::newRow("flecha arriba") << "9"
-                                   << "flecha arriba"
-                                   << "10";
+                                       << "flecha arriba"
+                                       << "10";
         QTest::newRow("flecha abajo") << "9"
-                                     << "flecha abajo"
-                                     << "8";
+                                      << "flecha abajo"
+                                      << "8";
     }
     void pasos() {
         QFETCH(QString, texto);

@@ -149,12 +149,11 @@ const QList<int> ladosIcono = {16, 22, 24, 32, 48, 64, 128, 256};
 class PruebaRecursos : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // Lo que hay en :/imagenes es justo lo que la interfaz abre, ni más ni menos.
     void listaCompleta() {
-        QSet<QString> esperadas = {"splash.png",     "splash@2x.png", "acerca1.jpg",
-                                   "acerca1@2x.jpg", "acerca2.jpg",   "acerca2@2x.jpg",
-                                   "icono32.png",    "hanoi.ico"};
+        QSet<QString> esperadas = {"splash.png",  "splash@2x.png",  "acerca1.jpg", "acerca1@2x.jpg",
+                                   "acerca2.jpg", "acerca2@2x.jpg", "icono32.png", "hanoi.ico"};
         for (const QString& b : botones)
             esperadas << b + ".png" << b + "@2x.png";
         for (int n : ladosIcono)
@@ -200,7 +199,8 @@ private slots:
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
                 if (!visible.contains(x, y) && !esAzul(img, x, y))
-                    QFAIL(qPrintable(QStringLiteral("dibujo fuera de lo visible en %1,%2").arg(x).arg(y)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("dibujo fuera de lo visible en %1,%2").arg(x).arg(y)));
 
         // Ni en blanco ni tapada del todo: hay fondo y hay dibujo.
         const double fondo = fraccionAzul(img, img.rect());

@@ -38,9 +38,7 @@ int DentroDeLaCaja(TAboutBox* caja, const std::function<void()>& paso,
 }
 
 // What a player sees at a point of the pictures.
-QWidget* Arriba(TAboutBox* caja) {
-    return caja->childAt(150, 100);
-}
+QWidget* Arriba(TAboutBox* caja) { return caja->childAt(150, 100); }
 
 // Ticks of the animation as seen from outside, after the box has handled
 // each one.
@@ -201,8 +199,9 @@ class PruebaAcerca : public QObject {
             // the timer keeps its phase, so after a tick that a busy machine
             // delayed the next one comes sooner. No tick may come early.
             for (int k = 0; k < tics.momentos.size(); ++k)
-                QVERIFY2(tics.momentos[k] >= (k + 1) * 450,
-                         qPrintable(QStringLiteral("tick %1 at %2 ms").arg(k).arg(tics.momentos[k])));
+                QVERIFY2(
+                    tics.momentos[k] >= (k + 1) * 450,
+                    qPrintable(QStringLiteral("tick %1 at %2 ms").arg(k).arg(tics.momentos[k])));
         }
         QVERIFY(alCerrar);
 

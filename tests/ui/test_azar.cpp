@@ -47,8 +47,8 @@ const QColor Verde(0, 128, 0);
 std::uint64_t semilla = 0;
 std::mt19937_64 azar;
 long numeroAccion = 0;
-std::mutex cerrojo;            // the watchdog reads what the GUI thread writes
-std::string accionActual;      // guarded by cerrojo
+std::mutex cerrojo;              // the watchdog reads what the GUI thread writes
+std::string accionActual;        // guarded by cerrojo
 std::deque<std::string> ultimas; // the last few actions, for the report
 std::atomic<std::int64_t> ultimoAvanceMs{0};
 
@@ -73,7 +73,8 @@ void Informe(const std::string& que) {
     for (const std::string& a : ultimas) {
         std::fprintf(stderr, "  %s\n", a.c_str());
     }
-    std::fprintf(stderr, "Repetir con HANOI_SEMILLA=%llu\n", static_cast<unsigned long long>(semilla));
+    std::fprintf(stderr, "Repetir con HANOI_SEMILLA=%llu\n",
+                 static_cast<unsigned long long>(semilla));
     std::fflush(stderr);
     std::fflush(stdout);
 }
@@ -85,11 +86,11 @@ void Informe(const std::string& que) {
     std::_Exit(1);
 }
 
-#define EXIGIR(cond, texto)                                                                    \
-    do {                                                                                       \
-        if (!(cond)) {                                                                         \
-            Fallar(std::string(texto) + "  [" #cond "]");                                      \
-        }                                                                                      \
+#define EXIGIR(cond, texto)                                                                        \
+    do {                                                                                           \
+        if (!(cond)) {                                                                             \
+            Fallar(std::string(texto) + "  [" #cond "]");                                          \
+        }                                                                                          \
     } while (0)
 
 std::string s(const QString& q) { return q.toStdString(); }
@@ -126,7 +127,7 @@ QSet<Figura*> FigurasDelTablero(TfPrincipal* w) {
 bool DeEsteTablero(TfPrincipal* w, Figura* f) { return f && FigurasDelTablero(w).contains(f); }
 
 class VentanaVigilada : public TfPrincipal {
-public:
+  public:
     void colorear(Figura* f, Color c) override {
         Vigilar(f, "colorear");
         TfPrincipal::colorear(f, c);
@@ -141,10 +142,10 @@ public:
         // innermost solution's own, on the board that solution started.
         if (!solucionesEnCurso.empty()) {
             const Solucion& s = solucionesEnCurso.back();
-            EXIGIR(s.arrancada && !s.accionEnCurso && juego.EnAuto &&
-                       juego.Partida() == s.partida,
-                   "un disco se mueve durante una solución sin ser de la solución en curso sobre su "
-                   "propio tablero");
+            EXIGIR(
+                s.arrancada && !s.accionEnCurso && juego.EnAuto && juego.Partida() == s.partida,
+                "un disco se mueve durante una solución sin ser de la solución en curso sobre su "
+                "propio tablero");
         }
         ++movimientosVistos;
         TfPrincipal::situar(f, left, top);
@@ -171,10 +172,10 @@ public:
     long movimientosVistos = 0;
     std::function<void()> alProcesar;
 
-private:
+  private:
     void Vigilar(Figura* f, const char* llamada) {
-        EXIGIR(DeEsteTablero(this, f),
-               std::string("el motor toca (") + llamada + ") un disco que no es del tablero actual");
+        EXIGIR(DeEsteTablero(this, f), std::string("el motor toca (") + llamada +
+                                           ") un disco que no es del tablero actual");
     }
 };
 
@@ -230,20 +231,23 @@ void Comprobar(const char* cuando) {
         const Rect rp = RectPalo(W, H, t);
         auto* palo = static_cast<Forma*>(j.Torres[t].Palo);
         EXIGIR(figuras.contains(j.Torres[t].Palo), "un palo no es del tablero actual" + donde);
-        EXIGIR(palo->geometry() == QRect(rp.left, rp.top, std::max(0, rp.ancho), std::max(0, rp.alto)),
+        EXIGIR(palo->geometry() ==
+                   QRect(rp.left, rp.top, std::max(0, rp.ancho), std::max(0, rp.alto)),
                "el palo " + std::to_string(t) + " no está donde lo pone la regla" + donde);
         EXIGIR(j.Torres[t].Cuenta >= 0 && j.Torres[t].Cuenta <= n, "cuenta fuera de rango" + donde);
         int anterior = 0;
         for (int r = 1; r <= j.Torres[t].Cuenta; ++r) {
             const Ranura& ranura = j.Discos[t][r];
             const std::string cual = " (torre " + std::to_string(t) + ", ranura " +
-                                     std::to_string(r) + ", disco " + std::to_string(ranura.Numero) + ")";
+                                     std::to_string(r) + ", disco " +
+                                     std::to_string(ranura.Numero) + ")";
             EXIGIR(ranura.Numero > anterior && ranura.Numero <= n,
                    "los números no suben de abajo arriba" + cual + donde);
             EXIGIR(!visto[ranura.Numero], "un disco está dos veces" + cual + donde);
             visto[ranura.Numero] = true;
             anterior = ranura.Numero;
-            EXIGIR(ranura.Forma && figuras.contains(ranura.Forma), "un disco no es del tablero actual" + cual + donde);
+            EXIGIR(ranura.Forma && figuras.contains(ranura.Forma),
+                   "un disco no es del tablero actual" + cual + donde);
             auto* d = static_cast<Forma*>(ranura.Forma);
             const int ancho = AnchoDisco(W, n, ranura.Numero);
             const QRect esperado(LeftRanura(W, t, ancho), TopRanura(alto, n, r), std::max(0, ancho),
@@ -252,17 +256,19 @@ void Comprobar(const char* cuando) {
                 const QRect g = d->geometry();
                 Fallar("un disco no está donde lo pone la regla de ranuras" + cual + ": está en " +
                        std::to_string(g.x()) + "," + std::to_string(g.y()) + " " +
-                       std::to_string(g.width()) + "x" + std::to_string(g.height()) + ", debería en " +
-                       std::to_string(esperado.x()) + "," + std::to_string(esperado.y()) + " " +
-                       std::to_string(esperado.width()) + "x" + std::to_string(esperado.height()) +
-                       " (tablero " + std::to_string(W) + "x" + std::to_string(H) + ")" + donde);
+                       std::to_string(g.width()) + "x" + std::to_string(g.height()) +
+                       ", debería en " + std::to_string(esperado.x()) + "," +
+                       std::to_string(esperado.y()) + " " + std::to_string(esperado.width()) + "x" +
+                       std::to_string(esperado.height()) + " (tablero " + std::to_string(W) + "x" +
+                       std::to_string(H) + ")" + donde);
             }
             EXIGIR(!d->isHidden(), "un disco quedó oculto" + cual + donde);
             if (d->color() == Verde) {
                 ++verdes;
                 verde = d;
             } else {
-                EXIGIR(d->color() == QColor(128, 0, 0), "un disco no es granate ni verde" + cual + donde);
+                EXIGIR(d->color() == QColor(128, 0, 0),
+                       "un disco no es granate ni verde" + cual + donde);
             }
         }
     }
@@ -278,13 +284,14 @@ void Comprobar(const char* cuando) {
     } else {
         EXIGIR(j.Origen >= 1 && j.Origen <= 3 && j.Torres[j.Origen].Cuenta > 0,
                "origen elegido sobre una torre vacía" + donde);
-        EXIGIR(verdes == 1 &&
-                   verde == static_cast<Forma*>(j.Discos[j.Origen][j.Torres[j.Origen].Cuenta].Forma),
+        EXIGIR(verdes == 1 && verde == static_cast<Forma*>(
+                                           j.Discos[j.Origen][j.Torres[j.Origen].Cuenta].Forma),
                "el origen elegido no es el disco verde" + donde);
     }
     EXIGIR(j.Destino == 0, "queda un destino elegido" + donde);
 
-    EXIGIR(s(w->sbStatus->texto(0)) == TextoDiscos(n), "el panel 0 no dice el número de discos" + donde);
+    EXIGIR(s(w->sbStatus->texto(0)) == TextoDiscos(n),
+           "el panel 0 no dice el número de discos" + donde);
     EXIGIR(s(w->sbStatus->texto(1)) == TextoMovimientos(j.Movimientos),
            "el panel 1 no dice los movimientos: \"" + s(w->sbStatus->texto(1)) + "\" con " +
                std::to_string(j.Movimientos) + donde);
@@ -294,17 +301,20 @@ void Comprobar(const char* cuando) {
     }
 
     for (int i = 0; i < 4; ++i) {
-        EXIGIR(w->sbStatus->ancho(i) == AnchoPanelEstado(W), "un panel de estado no mide W div 4" + donde);
+        EXIGIR(w->sbStatus->ancho(i) == AnchoPanelEstado(W),
+               "un panel de estado no mide W div 4" + donde);
     }
     const int ancho = w->pControles->width();
     if (AnchoBoton(ancho) > 0) {
         BotonImagen* botones[] = {w->sb1, w->sb2, w->sb3};
         for (int t = 1; t <= 3; ++t) {
-            EXIGIR(botones[t - 1]->geometry() == QRect(LeftBoton(ancho, t), 9, AnchoBoton(ancho), 97),
+            EXIGIR(botones[t - 1]->geometry() ==
+                       QRect(LeftBoton(ancho, t), 9, AnchoBoton(ancho), 97),
                    "un botón de torre no está en su sitio" + donde);
         }
     }
-    EXIGIR(w->frameGeometry().height() >= AltoMinimoVentana, "la ventana quedó por debajo de 300" + donde);
+    EXIGIR(w->frameGeometry().height() >= AltoMinimoVentana,
+           "la ventana quedó por debajo de 300" + donde);
     if (solucionesEnCurso.empty()) {
         EXIGIR(!j.EnAuto, "EnAuto sin solución en curso" + donde);
     }
@@ -319,7 +329,8 @@ void ComprobarImagenes(const char* cuando) {
     BotonImagen* botones[] = {nullptr, w->sb1, w->sb2, w->sb3};
     for (int t = 1; t <= 3; ++t) {
         EXIGIR(botones[t]->glyph().cacheKey() == imagenNormal[t],
-               std::string("el botón ") + std::to_string(t) + " no volvió a su imagen normal (" + cuando + ")");
+               std::string("el botón ") + std::to_string(t) + " no volvió a su imagen normal (" +
+                   cuando + ")");
     }
 }
 
@@ -364,8 +375,8 @@ Eleccion AntesDeElegir(int t) {
         return e;
     }
     const int o = j.Origen;
-    e.mueve = t != o && (j.Torres[t].Cuenta == 0 ||
-                         j.Discos[o][j.Torres[o].Cuenta].Numero > j.Discos[t][j.Torres[t].Cuenta].Numero);
+    e.mueve = t != o && (j.Torres[t].Cuenta == 0 || j.Discos[o][j.Torres[o].Cuenta].Numero >
+                                                        j.Discos[t][j.Torres[t].Cuenta].Numero);
     return e;
 }
 
@@ -385,21 +396,33 @@ void DespuesDeElegir(int t, const Eleccion& e, bool dentroDeSolucion) {
     }
     EXIGIR(j.Origen == 0, "elegir el destino no borró la elección");
     if (!e.mueve) {
-        EXIGIR(j.Movimientos == e.movimientos && j.Partida() == e.partida, "un movimiento ilegal se hizo");
+        EXIGIR(j.Movimientos == e.movimientos && j.Partida() == e.partida,
+               "un movimiento ilegal se hizo");
     } else if (j.Partida() == e.partida) {
         EXIGIR(j.Movimientos == e.movimientos + 1, "un movimiento legal no se contó");
     } else {
         // Only a competition level won by this move starts a new board.
-        EXIGIR(e.competicion && j.Movimientos == 0, "un movimiento cambió de tablero sin ganar un nivel");
+        EXIGIR(e.competicion && j.Movimientos == 0,
+               "un movimiento cambió de tablero sin ganar un nivel");
     }
 }
 
 int TorreDeTecla(char c) {
     switch (c) {
-    case '1': case '4': case '7': return 1;
-    case '2': case '5': case '8': return 2;
-    case '3': case '6': case '9': return 3;
-    default: return 0;
+    case '1':
+    case '4':
+    case '7':
+        return 1;
+    case '2':
+    case '5':
+    case '8':
+        return 2;
+    case '3':
+    case '6':
+    case '9':
+        return 3;
+    default:
+        return 0;
     }
 }
 
@@ -445,11 +468,11 @@ void AccionOtroClic(bool dentro) {
         QMouseEvent pulsar(QEvent::MouseButtonPress, centro, b->mapToGlobal(centro), Qt::LeftButton,
                            Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(b, &pulsar);
-        QMouseEvent doble(QEvent::MouseButtonDblClick, centro, b->mapToGlobal(centro), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent doble(QEvent::MouseButtonDblClick, centro, b->mapToGlobal(centro),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(b, &doble);
-        QMouseEvent soltar(QEvent::MouseButtonRelease, centro, b->mapToGlobal(centro), Qt::LeftButton,
-                           Qt::NoButton, Qt::NoModifier);
+        QMouseEvent soltar(QEvent::MouseButtonRelease, centro, b->mapToGlobal(centro),
+                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(b, &soltar);
         DespuesDeElegir(torre, segunda, dentro);
         return;
@@ -525,10 +548,18 @@ void AccionAcercaDe() {
             QTest::qWait(520); // long enough for the pictures to alternate once
         }
         switch (forma) {
-        case 0: AboutBox->OKButton->click(); break;
-        case 1: QTest::keyClick(AboutBox, Qt::Key_Return); break;
-        case 2: QTest::keyClick(AboutBox, Qt::Key_Escape); break; // the box ignores it
-        default: AboutBox->close(); break;
+        case 0:
+            AboutBox->OKButton->click();
+            break;
+        case 1:
+            QTest::keyClick(AboutBox, Qt::Key_Return);
+            break;
+        case 2:
+            QTest::keyClick(AboutBox, Qt::Key_Escape);
+            break; // the box ignores it
+        default:
+            AboutBox->close();
+            break;
         }
         if (AboutBox->isVisible()) {
             AboutBox->OKButton->click();
@@ -543,12 +574,12 @@ void AccionAcercaDe() {
 }
 
 QString TextoAlAzar(bool discos) {
-    static const char* const discosTabla[] = {"", "1", "2", "3", "4", "5", "6", "7", "9", "12", "20",
-                                              "60", "61", "99", "0", "-3", "$A", "$3C", " 8", "8 ",
-                                              "x", "0x", "ab", "+4", "$", " "};
-    static const char* const velocidadTabla[] = {"", "0", "1", "600", "999", "1000", "1001", "-1",
-                                                 "abc", " 600", "600 ", "$3E8", "0x10", "+700", "9999",
-                                                 "x", "-", "500"};
+    static const char* const discosTabla[] = {"",   "1",  "2",  "3",  "4",  "5",  "6",  "7",  "9",
+                                              "12", "20", "60", "61", "99", "0",  "-3", "$A", "$3C",
+                                              " 8", "8 ", "x",  "0x", "ab", "+4", "$",  " "};
+    static const char* const velocidadTabla[] = {"",     "0",    "1",    "600",  "999",  "1000",
+                                                 "1001", "-1",   "abc",  " 600", "600 ", "$3E8",
+                                                 "0x10", "+700", "9999", "x",    "-",    "500"};
     if (Moneda(4)) {
         // Any digits the field takes.
         QString t;
@@ -559,9 +590,11 @@ QString TextoAlAzar(bool discos) {
         return t;
     }
     if (discos) {
-        return QString::fromLatin1(discosTabla[Entre(0, static_cast<int>(std::size(discosTabla)) - 1)]);
+        return QString::fromLatin1(
+            discosTabla[Entre(0, static_cast<int>(std::size(discosTabla)) - 1)]);
     }
-    return QString::fromLatin1(velocidadTabla[Entre(0, static_cast<int>(std::size(velocidadTabla)) - 1)]);
+    return QString::fromLatin1(
+        velocidadTabla[Entre(0, static_cast<int>(std::size(velocidadTabla)) - 1)]);
 }
 
 void Escribir(EditEtiquetado* campo, const QString& texto) {
@@ -581,7 +614,8 @@ void AccionConfiguracion(bool dentro) {
     const int final = Entre(0, 4);
     static const char* const finales[] = {"Enter", "Esc", "Aceptar", "Cancelar", "cerrar"};
     Anotar("F9 discos \"" + s(discos) + "\"" +
-           (tocarVelocidad ? " velocidad \"" + s(velocidad) + "\"" : std::string(" velocidad sin tocar")) +
+           (tocarVelocidad ? " velocidad \"" + s(velocidad) + "\""
+                           : std::string(" velocidad sin tocar")) +
            " y " + finales[final]);
     Juego& j = J();
     const int numAntes = j.NumDiscos;
@@ -603,11 +637,21 @@ void AccionConfiguracion(bool dentro) {
         QWidget* foco = Moneda(2) ? fConfig->leNumDiscos : fConfig->leVelocidad;
         foco->setFocus(Qt::TabFocusReason);
         switch (final) {
-        case 0: QTest::keyClick(foco, Qt::Key_Return); break;
-        case 1: QTest::keyClick(foco, Qt::Key_Escape); break;
-        case 2: fConfig->bAceptar->click(); break;
-        case 3: fConfig->bCancelar->click(); break;
-        default: fConfig->close(); break;
+        case 0:
+            QTest::keyClick(foco, Qt::Key_Return);
+            break;
+        case 1:
+            QTest::keyClick(foco, Qt::Key_Escape);
+            break;
+        case 2:
+            fConfig->bAceptar->click();
+            break;
+        case 3:
+            fConfig->bCancelar->click();
+            break;
+        default:
+            fConfig->close();
+            break;
         }
         if (fConfig->isVisible()) {
             // A refused value keeps the dialog open for correction.
@@ -622,12 +666,13 @@ void AccionConfiguracion(bool dentro) {
     std::int32_t a = 0;
     std::int32_t v = 0;
     const bool aceptar = final == 0 || final == 2;
-    const bool leidos = StrToInt(s(fConfig->leNumDiscos->text()), a) && StrToInt(s(textoVelocidad), v);
+    const bool leidos =
+        StrToInt(s(fConfig->leNumDiscos->text()), a) && StrToInt(s(textoVelocidad), v);
     const bool discosBien = a >= 2 && a <= MaxDiscos;
     const bool velocidadBien = v >= 0 && v <= 1000;
     if (aceptar && leidos && discosBien && velocidadBien) {
-        EXIGIR(!siguioAbierto && j.NumDiscos == a && j.Retardo == (1000 - v) / 2 && !j.Competicion &&
-                   j.Partida() != partidaAntes && j.Movimientos == 0,
+        EXIGIR(!siguioAbierto && j.NumDiscos == a && j.Retardo == (1000 - v) / 2 &&
+                   !j.Competicion && j.Partida() != partidaAntes && j.Movimientos == 0,
                "aceptar valores buenos no empezó la partida pedida");
     } else {
         EXIGIR(j.NumDiscos == numAntes && j.Partida() == partidaAntes,
@@ -669,8 +714,8 @@ void UnaAccion(bool dentro) {
     struct Peso {
         int fuera, dentro;
     };
-    static const Peso pesos[] = {{30, 12}, {8, 4}, {30, 3}, {4, 2}, {2, 1}, {10, 3},
-                                 {4, 3},   {2, 2}, {2, 2},  {5, 6}};
+    static const Peso pesos[] = {{30, 12}, {8, 4}, {30, 3}, {4, 2}, {2, 1},
+                                 {10, 3},  {4, 3}, {2, 2},  {2, 2}, {5, 6}};
     int total = 0;
     for (const Peso& p : pesos) {
         total += dentro ? p.dentro : p.fuera;
@@ -687,16 +732,36 @@ void UnaAccion(bool dentro) {
         cual = 0; // three solutions inside each other are enough
     }
     switch (cual) {
-    case 0: AccionClic(dentro); break;
-    case 1: AccionOtroClic(dentro); break;
-    case 2: AccionTecla(dentro); break;
-    case 3: AccionNuevoJuego(); break;
-    case 4: AccionCompeticion(); break;
-    case 5: AccionAuto(); break;
-    case 6: AccionConfiguracion(dentro); break;
-    case 7: AccionAyuda(); break;
-    case 8: AccionAcercaDe(); break;
-    default: AccionTamano(); break;
+    case 0:
+        AccionClic(dentro);
+        break;
+    case 1:
+        AccionOtroClic(dentro);
+        break;
+    case 2:
+        AccionTecla(dentro);
+        break;
+    case 3:
+        AccionNuevoJuego();
+        break;
+    case 4:
+        AccionCompeticion();
+        break;
+    case 5:
+        AccionAuto();
+        break;
+    case 6:
+        AccionConfiguracion(dentro);
+        break;
+    case 7:
+        AccionAyuda();
+        break;
+    case 8:
+        AccionAcercaDe();
+        break;
+    default:
+        AccionTamano();
+        break;
     }
     ComprobarImagenes("tras la acción");
     Comprobar(dentro ? "dentro de una solución" : "fuera de las soluciones");
@@ -728,9 +793,10 @@ void AccionAuto() {
     if (j.Partida() == hecha.partida && !j.CancelarAuto) {
         // Nobody stopped it: the whole solution was played.
         ++solucionesCompletas;
-        EXIGIR(j.Torres[3].Cuenta == j.NumDiscos && j.Movimientos == MinimoMovimientos(j.NumDiscos) &&
-                   !w->tCrono->isActive(),
-               "una solución sin interrupciones no terminó con todo en la torre 3 en 2^n-1 movimientos");
+        EXIGIR(j.Torres[3].Cuenta == j.NumDiscos &&
+                   j.Movimientos == MinimoMovimientos(j.NumDiscos) && !w->tCrono->isActive(),
+               "una solución sin interrupciones no terminó con todo en la torre 3 en 2^n-1 "
+               "movimientos");
     }
     if (solucionesEnCurso.empty()) {
         EXIGIR(!j.EnAuto, "EnAuto sigue tras terminar la solución");
@@ -836,7 +902,7 @@ void Escenario(long acciones) {
 
 // Reports a hang: the GUI thread has stopped making progress.
 class Vigia {
-public:
+  public:
     explicit Vigia(int limiteMs) : limite_(limiteMs), hilo_([this] { Vigilar(); }) {}
     ~Vigia() {
         {
@@ -847,7 +913,7 @@ public:
         hilo_.join();
     }
 
-private:
+  private:
     void Vigilar() {
         std::unique_lock<std::mutex> g(m_);
         while (!cv_.wait_for(g, std::chrono::milliseconds(500), [this] { return fin_; })) {
@@ -923,9 +989,11 @@ int main(int argc, char** argv) {
         resultado = app.exec();
     }
     const auto salida = Reloj::now();
-    EXIGIR(finEscenario != Reloj::time_point{}, "el bucle principal terminó antes de acabar las acciones");
+    EXIGIR(finEscenario != Reloj::time_point{},
+           "el bucle principal terminó antes de acabar las acciones");
     EXIGIR(resultado == 0, "el bucle principal no terminó con 0 tras cerrar la ventana");
-    const auto msSalida = std::chrono::duration_cast<std::chrono::milliseconds>(salida - finEscenario).count();
+    const auto msSalida =
+        std::chrono::duration_cast<std::chrono::milliseconds>(salida - finEscenario).count();
     EXIGIR(msSalida < 20000, "el bucle principal tardó en terminar tras cerrar la ventana");
     w->alProcesar = nullptr;
     Aplicacion::setObservadorMensajes({});

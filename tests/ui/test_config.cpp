@@ -139,7 +139,7 @@ class PruebaConfig : public QObject {
         return {};
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         manejadorPrevio = qInstallMessageHandler(FiltrarAvisos);
         v.crear();

@@ -21,9 +21,7 @@ QByteArray Recurso(const QString& ruta) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray Primero() {
-    return Recurso(QStringLiteral(":/imagenes/acerca1.jpg"));
-}
+QByteArray Primero() { return Recurso(QStringLiteral(":/imagenes/acerca1.jpg")); }
 
 // A marker's offset: the 0xFF and its code.
 qsizetype Marcador(const QByteArray& datos, quint8 codigo) {

@@ -25,7 +25,8 @@ class PruebaLector : public QObject {
         for (const QChar c : texto) {
             QWidget* foco = enviarA ? enviarA.data() : QApplication::focusWidget();
             QVERIFY(foco);
-            const int tecla = c == QLatin1Char('\t') ? int(Qt::Key_Tab) : int(c.toUpper().unicode());
+            const int tecla =
+                c == QLatin1Char('\t') ? int(Qt::Key_Tab) : int(c.toUpper().unicode());
             QKeyEvent pulsar(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
             QApplication::sendEvent(foco, &pulsar);
             QKeyEvent soltar(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
@@ -33,7 +34,7 @@ class PruebaLector : public QObject {
         }
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         v.crear();
         w = fPrincipal;
@@ -41,9 +42,7 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
-    void cleanupTestCase() {
-        v.destruir();
-    }
+    void cleanupTestCase() { v.destruir(); }
     void init() {
         v.olvidar();
         juego().Retardo = 0;
@@ -104,7 +103,8 @@ private slots:
         enviarA = nullptr;
         QVERIFY(juego().Movimientos < 4095);
         QCOMPARE(juego().Origen, 0);
-        QVERIFY(w->cliente->texto().startsWith(QStringLiteral("Solución automática cancelada tras ")));
+        QVERIFY(
+            w->cliente->texto().startsWith(QStringLiteral("Solución automática cancelada tras ")));
     }
 
     // Each change is the board's new name, and the words of its notification.
@@ -112,15 +112,22 @@ private slots:
         QTest::addColumn<QString>("teclas");
         QTest::addColumn<QString>("comienzo");
         QTest::addColumn<QString>("contiene");
-        QTest::newRow("origen") << "1" << "Elegida la Torre 1, disco 1." << "Origen: Torre 1";
-        QTest::newRow("movimiento") << "13" << "Disco 1 de la Torre 1 a la Torre 3."
+        QTest::newRow("origen") << "1"
+                                << "Elegida la Torre 1, disco 1."
+                                << "Origen: Torre 1";
+        QTest::newRow("movimiento") << "13"
+                                    << "Disco 1 de la Torre 1 a la Torre 3."
                                     << "Torre 3: 1 disco, arriba el 1";
-        QTest::newRow("rechazo") << "22" << "La Torre 2 está vacía." << "Torre 2: vacía, 0 discos";
-        QTest::newRow("misma torre") << "11" << "Movimiento no válido: es la misma torre."
+        QTest::newRow("rechazo") << "22"
+                                 << "La Torre 2 está vacía."
+                                 << "Torre 2: vacía, 0 discos";
+        QTest::newRow("misma torre") << "11"
+                                     << "Movimiento no válido: es la misma torre."
                                      << "Torre 1: 3 discos, arriba el 1";
-        QTest::newRow("victoria") << "13123213212313"
-                                  << "Disco 1 de la Torre 1 a la Torre 3. ¡Completado en 7 movimientos!"
-                                  << "Torre 3: 3 discos, arriba el 1";
+        QTest::newRow("victoria")
+            << "13123213212313"
+            << "Disco 1 de la Torre 1 a la Torre 3. ¡Completado en 7 movimientos!"
+            << "Torre 3: 3 discos, arriba el 1";
     }
     void cadaCambioEsElNombreDelTablero() {
         QFETCH(QString, teclas);
@@ -137,7 +144,6 @@ private slots:
         QCOMPARE(tablero->text(QAccessible::Name), texto);
         QCOMPARE(tablero->child(tablero->indexOfChild(aviso)), aviso);
     }
-
 
     // What a screen reader lists in the game window: the board with its
     // frames, the three tower buttons and no nameless button.
@@ -159,7 +165,8 @@ private slots:
         QCOMPARE(botones, QStringList({"Torre 1", "Torre 2", "Torre 3"}));
         QAccessibleInterface* tablero = QAccessible::queryAccessibleInterface(w->cliente);
         QVERIFY(tablero->state().focusable);
-        QVERIFY(tablero->text(QAccessible::Description).contains(QStringLiteral("El disco 1 es el más pequeño")));
+        QVERIFY(tablero->text(QAccessible::Description)
+                    .contains(QStringLiteral("El disco 1 es el más pequeño")));
     }
 
     void lasFlechasYLasImagenesDeLosDialogosTienenNombre() {
@@ -168,7 +175,8 @@ private slots:
             flechas << b->accessibleName();
         }
         flechas.sort();
-        QCOMPARE(flechas, QStringList({"Menos discos", "Menos velocidad", "Más discos", "Más velocidad"}));
+        QCOMPARE(flechas,
+                 QStringList({"Menos discos", "Menos velocidad", "Más discos", "Más velocidad"}));
         for (QLabel* imagen : {AboutBox->i1, AboutBox->i2, AboutBox->ProgramIcon}) {
             QVERIFY2(!imagen->accessibleName().isEmpty(), qPrintable(imagen->objectName()));
         }

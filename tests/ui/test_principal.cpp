@@ -18,7 +18,7 @@
 
 // Calls back on every paint event of the objects it watches.
 class FiltroPintura : public QObject {
-public:
+  public:
     explicit FiltroPintura(std::function<void(QObject*)> f) : f_(std::move(f)) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint)
@@ -26,7 +26,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::function<void(QObject*)> f_;
 };
 
@@ -78,7 +78,8 @@ class PruebaPrincipal : public QObject {
     // Typed characters, also those no key of QTest's tables carries.
     void Escribir(const QString& texto) {
         for (const QChar c : texto) {
-            const int tecla = c.unicode() < 128 ? int(QChar(c).toUpper().unicode()) : int(Qt::Key_unknown);
+            const int tecla =
+                c.unicode() < 128 ? int(QChar(c).toUpper().unicode()) : int(Qt::Key_unknown);
             QKeyEvent pulsar(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
             QApplication::sendEvent(w, &pulsar);
             QKeyEvent soltar(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
@@ -86,7 +87,7 @@ class PruebaPrincipal : public QObject {
         }
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         vigia_.setInterval(0);
         connect(&vigia_, &QTimer::timeout, this, [this] {
@@ -151,8 +152,10 @@ private slots:
     void separadorDeVelocidadDelIdioma_data() {
         QTest::addColumn<QString>("idioma");
         QTest::addColumn<QString>("separador");
-        QTest::newRow("es_ES") << "es_ES" << ",";
-        QTest::newRow("en_US") << "en_US" << ".";
+        QTest::newRow("es_ES") << "es_ES"
+                               << ",";
+        QTest::newRow("en_US") << "en_US"
+                               << ".";
         QTest::newRow("ar_EG") << "ar_EG" << QString(QChar(0x066B));
         QTest::newRow("fa_IR") << "fa_IR" << QString(QChar(0x066B));
     }
@@ -301,8 +304,9 @@ private slots:
         QCOMPARE(v.textos, QStringList{QString::fromUtf8(TfPrincipal::TextoAyuda)});
         QCOMPARE(v.iconos.value(0), QMessageBox::NoIcon);
         QCOMPARE(v.botones, QStringList{QStringLiteral("OK")});
-        QVERIFY(QString::fromUtf8(TfPrincipal::TextoAyuda).startsWith(
-            QStringLiteral("Lleva todos los discos desde la primera torre hasta la última, moviéndolos\nde uno")));
+        QVERIFY(QString::fromUtf8(TfPrincipal::TextoAyuda)
+                    .startsWith(QStringLiteral("Lleva todos los discos desde la primera torre "
+                                               "hasta la última, moviéndolos\nde uno")));
     }
 
     void alturaMinima() {
@@ -310,7 +314,8 @@ private slots:
         w->resize(700, 120);
         QTRY_VERIFY(w->frameGeometry().height() >= 300);
         w->resize(700, 500);
-        QTRY_COMPARE(w->frameGeometry().height(), 500 + (w->frameGeometry().height() - w->height()));
+        QTRY_COMPARE(w->frameGeometry().height(),
+                     500 + (w->frameGeometry().height() - w->height()));
     }
 
     void botonesParaUnPanelDe679() {
@@ -445,8 +450,9 @@ private slots:
                 QTest::qWait(250); // a while for the solution to go on, were it to
                 alCerrar = juego().Movimientos;
                 // The clock's next tick, however late a busy machine runs it.
-                relojEnMarcha = w->tCrono->isActive() &&
-                                QTest::qWaitFor([&] { return w->sbStatus->texto(2) != tiempoAlAbrir; }, 30000);
+                relojEnMarcha =
+                    w->tCrono->isActive() &&
+                    QTest::qWaitFor([&] { return w->sbStatus->texto(2) != tiempoAlAbrir; }, 30000);
             };
             Atajo(Qt::Key_F1);
             // Once it has gone on by a move, stop the long solution.

@@ -110,6 +110,4 @@ int BarraEstado::ancho(int panel) const {
     return etiqueta ? etiqueta->minimumWidth() : 0;
 }
 
-QLabel* BarraEstado::etiqueta(int panel) const {
-    return paneles_.value(panel);
-}
+QLabel* BarraEstado::etiqueta(int panel) const { return paneles_.value(panel); }

@@ -21,8 +21,7 @@ QPixmap conFondoTransparente(const QPixmap& glyph, qreal escala) {
     if (QPixmap* hecho = cache.object(clave))
         return *hecho;
     const QImage imagen = glyph.toImage();
-    auto* resultado =
-        new QPixmap(SinFondo(glyph, imagen.pixel(0, imagen.height() - 1), escala));
+    auto* resultado = new QPixmap(SinFondo(glyph, imagen.pixel(0, imagen.height() - 1), escala));
     const QPixmap copia = *resultado;
     cache.insert(clave, resultado);
     return copia;
@@ -54,9 +53,7 @@ QPixmap SinFondo(const QPixmap& dibujo, QRgb clave, qreal escala) {
     return resultado;
 }
 
-BotonImagen::BotonImagen(QWidget* padre) : QAbstractButton(padre) {
-    setFocusPolicy(Qt::NoFocus);
-}
+BotonImagen::BotonImagen(QWidget* padre) : QAbstractButton(padre) { setFocusPolicy(Qt::NoFocus); }
 
 void BotonImagen::setGlyph(const QPixmap& glyph) {
     glyph_ = glyph;
@@ -117,7 +114,8 @@ QString RutaDoble(const QString& ruta) {
     if (!qGuiApp || qGuiApp->devicePixelRatio() <= 1.0)
         return {};
     const QFileInfo info(ruta);
-    QString doble = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x");
+    QString doble =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x");
     if (!info.suffix().isEmpty())
         doble += QLatin1Char('.') + info.suffix();
     return QFileInfo::exists(doble) ? doble : QString();

@@ -15,13 +15,9 @@ EditEtiquetado::EditEtiquetado(const QString& etiqueta, QWidget* padre)
     colocarEtiqueta();
 }
 
-EditEtiquetado::~EditEtiquetado() {
-    delete etiqueta_.data();
-}
+EditEtiquetado::~EditEtiquetado() { delete etiqueta_.data(); }
 
-QLabel* EditEtiquetado::etiqueta() const {
-    return etiqueta_.data();
-}
+QLabel* EditEtiquetado::etiqueta() const { return etiqueta_.data(); }
 
 void EditEtiquetado::setVisible(bool visible) {
     QLineEdit::setVisible(visible);

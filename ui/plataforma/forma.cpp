@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <algorithm>
 
-
 Forma::Forma(TipoForma tipo, Tablero* tablero) : QObject(tablero), tablero_(tablero), tipo_(tipo) {
     tablero_->agregar(this);
 }

@@ -11,7 +11,7 @@ class Tablero;
 // What the engine knows of a shape: nothing but that it is one. Forma derives
 // from it so a board shape can travel through the engine and come back.
 class Figura {
-public:
+  public:
     virtual ~Figura() = default;
 };
 
@@ -25,7 +25,7 @@ inline constexpr Qt::GlobalColor ColorContorno = Qt::black;
 // widget and never a stack of them.
 class Forma : public QObject, public Figura {
     Q_OBJECT
-public:
+  public:
     Forma(TipoForma tipo, Tablero* tablero);
     ~Forma() override;
 
@@ -39,7 +39,9 @@ public:
     int width() const { return geometria_.width(); }
     int height() const { return geometria_.height(); }
     void setGeometry(const QRect& r);
-    void setGeometry(int left, int top, int ancho, int alto) { setGeometry(QRect(left, top, ancho, alto)); }
+    void setGeometry(int left, int top, int ancho, int alto) {
+        setGeometry(QRect(left, top, ancho, alto));
+    }
     void move(int left, int top) { setGeometry(QRect(QPoint(left, top), geometria_.size())); }
 
     // Visible as far as the shape itself goes; the board may still be hidden.
@@ -55,7 +57,7 @@ public:
     // Draws the part of the shape inside `zona`, in board coordinates.
     void pintar(QPainter& p, const QRect& zona) const;
 
-private:
+  private:
     void ensuciar();
 
     Tablero* tablero_;

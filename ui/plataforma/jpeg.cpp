@@ -31,9 +31,7 @@ Descompresion* desde(j_common_ptr info) {
     return static_cast<Descompresion*>(info->client_data);
 }
 
-[[noreturn]] void salirConError(j_common_ptr info) {
-    std::longjmp(desde(info)->salto, 1);
-}
+[[noreturn]] void salirConError(j_common_ptr info) { std::longjmp(desde(info)->salto, 1); }
 
 void callar(j_common_ptr) {}
 

@@ -17,8 +17,8 @@ namespace {
 constexpr const char* PropiedadMarco = "_NET_FRAME_EXTENTS";
 
 xcb_atom_t AtomoMarco(xcb_connection_t* conexion) {
-    const xcb_intern_atom_cookie_t peticion =
-        xcb_intern_atom(conexion, 0, static_cast<uint16_t>(std::strlen(PropiedadMarco)), PropiedadMarco);
+    const xcb_intern_atom_cookie_t peticion = xcb_intern_atom(
+        conexion, 0, static_cast<uint16_t>(std::strlen(PropiedadMarco)), PropiedadMarco);
     xcb_intern_atom_reply_t* respuesta = xcb_intern_atom_reply(conexion, peticion, nullptr);
     const xcb_atom_t atomo = respuesta ? respuesta->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(respuesta);
@@ -61,7 +61,8 @@ class VigiaMarco : public QObject, public QAbstractNativeEventFilter {
 } // namespace
 
 void AvisarCambiosDeMarco(QWidget* ventana, std::function<void()> alCambiar) {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return;
     const xcb_atom_t atomo = AtomoMarco(x11->connection());

@@ -150,21 +150,15 @@ void mostrarCaja(const QString& texto, const QString& titulo, QMessageBox::Icon 
 
 namespace Aplicacion {
 
-void setTitulo(const QString& titulo) {
-    tituloAplicacion() = titulo;
-}
+void setTitulo(const QString& titulo) { tituloAplicacion() = titulo; }
 
-QString titulo() {
-    return tituloAplicacion();
-}
+QString titulo() { return tituloAplicacion(); }
 
 void setObservadorMensajes(std::function<void(QMessageBox*)> funcion) {
     observador() = std::move(funcion);
 }
 
-void setVentanaPrincipal(QWidget* ventana) {
-    ventanaPrincipal() = ventana;
-}
+void setVentanaPrincipal(QWidget* ventana) { ventanaPrincipal() = ventana; }
 
 } // namespace Aplicacion
 

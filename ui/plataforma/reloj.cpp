@@ -17,6 +17,4 @@ void Sleep(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void Beep() {
-    QApplication::beep();
-}
+void Beep() { QApplication::beep(); }

@@ -41,8 +41,8 @@ void Tablero::repintarCambios() {
 }
 
 const QPixmap& Tablero::dibujoRedondeado(int ancho, int alto, QColor color) {
-    const quint64 clave = (quint64(quint16(ancho)) << 48) | (quint64(quint16(alto)) << 32) |
-                          quint64(color.rgba());
+    const quint64 clave =
+        (quint64(quint16(ancho)) << 48) | (quint64(quint16(alto)) << 32) | quint64(color.rgba());
     auto it = dibujos_.constFind(clave);
     if (it != dibujos_.constEnd())
         return *it;

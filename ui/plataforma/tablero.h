@@ -13,7 +13,7 @@ class Forma;
 
 class Tablero : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit Tablero(QWidget* padre = nullptr);
     ~Tablero() override;
 
@@ -31,12 +31,12 @@ public:
     void repintarCambios();
     bool hayCambios() const { return !cambios_.isEmpty(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void changeEvent(QEvent* evento) override;
 
-private:
+  private:
     friend class Forma;
     void agregar(Forma* f) { formas_.push_back(f); }
     void quitar(Forma* f);
@@ -73,5 +73,5 @@ private:
     std::vector<Forma*> formas_;
     QHash<quint64, QPixmap> dibujos_;
     QHash<Clave, QPixmap> opacos_; // discs composed with what is behind them
-    QRegion cambios_; // changed by the shapes and not drawn yet
+    QRegion cambios_;              // changed by the shapes and not drawn yet
 };

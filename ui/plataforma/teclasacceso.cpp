@@ -25,9 +25,7 @@ qsizetype posicionTecla(const QString& texto) {
     return -1;
 }
 
-QChar normalizada(QChar c) {
-    return c.toCaseFolded();
-}
+QChar normalizada(QChar c) { return c.toCaseFolded(); }
 
 QString captionOriginal(QAction* accion) {
     const QVariant guardado = accion->property(propiedadOriginal);
