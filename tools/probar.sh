@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 
 bash tools/dependencias.sh
 
+# One layout for all the C++: the check fails on a file clang-format would change.
+bash tools/formato.sh --comprobar
+
 nucleos=$(nproc)
 construccion=${HANOI_BUILD:-build}
 cmake -S . -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
