@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Vuelve a sacar todas las imágenes del juego de sus fuentes SVG (src/) a imagenes/.
 # Necesita rsvg-convert (librsvg2-bin) e ImageMagick; tools/dependencias.sh los instala.
 set -euo pipefail

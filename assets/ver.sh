@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Hojas de muestra de las imágenes renderizadas, para mirarlas como las verá un jugador.
 # Deja los PNG en ${1:-/tmp/hanoi-ver}; no toca nada del proyecto.
 set -euo pipefail

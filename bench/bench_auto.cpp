@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves per second of the automatic solution at pause 0: the real game window, the engine on a
 // display that draws nothing, and a bare Qt window that only repaints, all in one run.
 #include "comun.h"

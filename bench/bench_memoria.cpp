@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory of the game window after start-up, after many new games and after a long
 // automatic solution: a board that leaks its shapes or a solution that grows shows up here.
 #include "comun.h"

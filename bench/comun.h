@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every benchmark of the windows shares: start-up as the program does it, clock, memory.
 #pragma once
 

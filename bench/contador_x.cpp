@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts what a process asks of the X server through libxcb: requests sent,
 // replies waited for (each one a round trip, unless the reply had already
 // come), explicit flushes and the bytes written. Loaded with LD_PRELOAD;

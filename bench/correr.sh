@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Corre todos los benchmarks en un Xvfb (1280x1024) con openbox propios e imprime las cifras.
 # Nunca falla por un tiempo: sólo si algo no llega a funcionar.
 # Uso: bash bench/correr.sh   (BUILD=directorio de compilación, por omisión build-bench)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 # La solución automática a pausa 0 en los dos escritorios: X11 (Xvfb con openbox) y Wayland
 # nativo (weston anidado en otro Xvfb, dibujando con pixman), en pasadas alternas, para cada
 # bench_auto que se le dé (por ejemplo el de antes de un cambio y el de después). Imprime las

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Coste en reposo: CPU que gasta el juego en 10 s sin hacer nada, con el reloj parado y con el
 # reloj en marcha (un disco de origen elegido y nada más). Mide desde fuera, en /proc.
 # Uso: DISPLAY=... bench/reposo.sh RUTA_DEL_JUEGO [SEGUNDOS]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up times of the game seen from the X server: starts the program and watches its splash and
 // its main window appear, mapped first and then with their own pixels on the screen.
 #include "arranque.h"

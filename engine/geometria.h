@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board geometry: where the tower buttons, the pegs and the discs go for a
 // given window size. Pure integer arithmetic; every division truncates
 // toward zero like the layout has always done.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of one game of the towers and every rule of play: selection,
 // moves, the clock, the automatic solution and competition mode. Knows
 // nothing of windows; everything it shows goes through Pantalla.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one seam between the puzzle and whatever shows it: the main window
 // implements it with real widgets, the tests with a recording fake, the
 // benchmarks with a display that draws nothing.

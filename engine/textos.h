@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the engine writes: the four status panels, the number formats
 // they use, the conversion of typed numbers, and the messages and notice it
 // has shown to the player.

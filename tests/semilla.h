@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seed of a randomised test: HANOI_SEMILLA when it is set, to replay a
 // run, a fresh one otherwise. Printed either way, with how to replay it.
 #pragma once

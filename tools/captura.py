@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Takes the README's picture: the real game, maximised on an Xvfb of its own with
 openbox, in the middle of a game of 5 discs, with a disc chosen.
 

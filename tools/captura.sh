@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/captura.png again, the picture of the README, from the game as
 # it is built now: see tools/captura.py.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the test command on a loaded machine: one endless shell loop per core
 # keeps every core busy while the suite runs, as on a machine where other
 # builds are running. A test that races a timer against work of unknown

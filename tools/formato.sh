@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats every C++ file of the project with clang-format and the style in
 # .clang-format, or, with --comprobar, only checks that none would change
 # (the test command runs that check and fails if any file would change).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the committed tree (HEAD, in a scratch
 # folder, so the checkout stays clean) with its tests, and checks it with
 # lintian: the source package too, so that debian/ itself is checked. The

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game and runs every test: the normal
 # build first, then the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer. The end-to-end tests start their own X server.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the program's titles and its four windows, created once in their
 // fixed order. The program, the UI tests and the benchmarks all start this way.
 #pragma once

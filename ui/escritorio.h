@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reaching a window system at start-up. Without one Qt aborts the program
 // with a signal and a message in English; the game says so in one Spanish
 // line instead and ends with status 1.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the four windows in their order, then the event loop.
 #include "arranque.h"
 #include "escritorio.h"

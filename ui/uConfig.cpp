@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog: disc count of the next game and speed of the automatic solution.
 #include "uConfig.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window: the board, the three tower buttons, the menu, the status
 // bar and the keyboard. It owns the engine and shows what the engine asks.
 #pragma once

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lo que comparten los casos que juegan de verdad: comprobar, leer la barra de estado, configurar y mirar píxeles."""
 
 import collections

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Escritorio propio (Xvfb + openbox + D-Bus + AT-SPI) para probar el juego desde fuera, como un jugador."""
 
 import atexit

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Arranque de punta a punta: ventana maximizada, barra de estado, F2, caja de ayuda y salida con F10."""
 
 import argparse

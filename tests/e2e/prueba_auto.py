@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 """La solución automática de punta a punta: 3 discos a la velocidad de partida, y una de 10 discos cancelada con una tecla."""
 
 import argparse

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Cerrar el juego de punta a punta: el botón de cierre del marco en reposo, Alt+F4 durante una solución de 60 discos y F10 durante una de 10."""
 
 import argparse

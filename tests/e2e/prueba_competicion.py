@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Modo competición de punta a punta: F3, el nivel de 2 discos con el teclado, el mensaje del nivel y el nivel siguiente."""
 
 import argparse

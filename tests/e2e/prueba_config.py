@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Configuración de punta a punta: F9, 3 discos a velocidad 1000, Intro, y la solución automática sin pausas."""
 
 import argparse

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game as a blind player meets it: keys only, and only what the accessibility bus says.
 
 `partida`: the focused board, a 3-disc game won by keys with a choice, a refusal and every

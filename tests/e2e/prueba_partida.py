@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Una partida entera de 5 discos jugada como un jugador: las tres filas de dígitos y clics en las torres."""
 
 import argparse

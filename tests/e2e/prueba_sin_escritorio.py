@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Without a reachable desktop the game says so in one Spanish line and ends with status 1.
 
 The cases need no X server: each starts the program in an environment with no

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 """La ventana de bienvenida sobre un escritorio de color: centrada, con el azul transparente, y a los 1,5 s el juego maximizado."""
 
 import argparse

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game's windows as the window manager and the keyboard see them: the owner of every box, the
 keyboard after every box, the 300-pixel floor on the first drag, and keys held with Ctrl or Alt.
 

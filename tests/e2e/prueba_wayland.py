@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
 """El juego como cliente Wayland de un weston anidado: la bienvenida sin azul sobre el escritorio,
 el juego maximizado que se gana con el teclado, y F10 que lo termina."""
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the engine tests: a game on the recording display, started
 // as the program starts it (five discs, pause 200), and ways to play it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A display that records what the engine asks of it, reads every move off
 // those calls, and has a clock the test sets by hand.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of the board: after every choice, refusal,
 // move, new game and win, and only now and then during the automatic
 // solution.

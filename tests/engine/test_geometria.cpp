@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout of pegs, discs and tower buttons for a given window size.
 #include "geometria.h"
 #include "juego_prueba.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number formats of the status bar and the conversion of typed numbers.
 #include "semilla.h"
 #include "textos.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four-panel status bar: texts, widths, and text changes that move nothing.
 #include "barraestado.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading pictures on a high-density screen: the @2x twin when there is one,
 // keyed and scaled to the screen's own pixel ratio.
 #include "botonimagen.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixels of the board shapes, as the board draws them.
 #include "forma.h"
 #include "tablero.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes while the program is asked to quit: none may hold it back.
 #include "mensajes.h"
 

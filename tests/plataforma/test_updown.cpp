@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The labelled number fields and their spinners, as the settings dialog uses them.
 #include "editetiquetado.h"
 #include "updown.h"

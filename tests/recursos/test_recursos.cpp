@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comprueba cada imagen metida en el programa tal como la leerá la interfaz.
 #include <QByteArray>
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box as a player sees it: its layout, the two-frame animation
 // across showings, and the ways it closes and does not close.
 #include "ventanas_prueba.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random play against the real game window, the board checked after every action.
 #include "arranque.h"
 #include "geometria.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog as a player uses it: its layout, the checks of what is
 // typed, the keyboard, and a random test against a model of its rules.
 #include "semilla.h"

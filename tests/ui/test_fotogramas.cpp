@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box's two frames through our libjpeg decoder: the embedded
 // pictures decode right, and damaged data of every kind fails quietly.
 #include "plataforma/jpeg.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as a screen reader meets it: where the keyboard focus is, what
 // the focused board says after each change, and the names of the controls
 // and pictures of every window. Which events carry the changes to the

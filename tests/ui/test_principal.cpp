@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window as a player uses it: keys, buttons, menu, layout, and the
 // automatic solution seen from the window.
 #include "ventanas_prueba.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the UI tests: the windows in their start-up order, and a
 // way to answer the modal boxes they open.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Anunciador: a surface that holds the keyboard focus and tells a screen
 // reader what changed, without drawing anything of its own.
 #include "anunciador.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EditEtiquetado: a text field that carries its caption just above it.
 #include "editetiquetado.h"
 

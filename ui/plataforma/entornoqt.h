@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EntornoQt: the settings of Qt this program picks for itself; they must be
 // in place before the application object is made.
 #pragma once

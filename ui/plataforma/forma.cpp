@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forma: the flat filled shapes that make up the pegs and discs of the board.
 #include "forma.h"
 

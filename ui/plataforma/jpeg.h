@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jpeg: turns the embedded JPEG pictures into images, through libjpeg.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tablero: the raised panel the pegs and discs are drawn on.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UpDown: the pair of arrow buttons that steps a number field.
 #pragma once
 
