@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Compares this checkout with an earlier commit in one run, on one Xvfb
+# (1280 x 1024) with openbox: the automatic solution at pause 0 (16 discs,
+# maximised) of both builds in alternate rounds, one solution each per round,
+# this build's floor beside it, and then the idle cost of each build.
+#
+#   bash bench/comparar.sh COMMIT [RONDAS]
+#
+# The earlier commit is checked out in a detached worktree under
+# build-bench-antes/ and built there with its own benchmark; this checkout is
+# built in build-bench/. Prints every round; the medians are the figures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+antes=${1:?uso: bash bench/comparar.sh COMMIT [RONDAS]}
+rondas=${2:-5}
+nucleos=$(nproc)
+
+bash tools/dependencias.sh
+
+arbol_antes=build-bench-antes/fuente
+if [[ ! -d $arbol_antes ]]; then
+  git worktree add --detach "$arbol_antes" "$antes" >/dev/null
+else
+  git -C "$arbol_antes" checkout --detach -q "$antes"
+fi
+construir() { # $1 = source tree, $2 = build folder
+  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$2" -j"$nucleos" --target hanoi bench_auto >/dev/null
+}
+construir "$arbol_antes" build-bench-antes/build
+construir . build-bench
+
+registros=$(mktemp -d)
+pids=()
+terminar() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$registros"
+}
+trap terminar EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$registros/pantalla" \
+  >"$registros/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [[ -s $registros/pantalla ]] && break
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$registros/pantalla")"
+openbox >"$registros/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+export QT_QPA_PLATFORM=xcb
+export LC_ALL=C.UTF-8
+unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+export XDG_RUNTIME_DIR="$registros/xdg"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+cifra() { awk '/^\('"$1"'\) / { print $(NF - 1) }'; }
+echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $nucleos, carga $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "== antes: $(git -C "$arbol_antes" log --oneline -1 | cut -c1-60)"
+echo "== ahora: $(git log --oneline -1 | cut -c1-60)"
+a_antes=() a_ahora=() c_ahora=()
+for r in $(seq "$rondas"); do
+  salida_antes=$(build-bench-antes/build/bench/bench_auto --discos 16 --rondas 1 --partes a)
+  salida_ahora=$(build-bench/bench/bench_auto --discos 16 --rondas 1 --partes ac)
+  a_antes+=("$(cifra a <<<"$salida_antes")")
+  a_ahora+=("$(cifra a <<<"$salida_ahora")")
+  c_ahora+=("$(cifra c <<<"$salida_ahora")")
+  echo "ronda $r: antes ${a_antes[-1]} mov/s, ahora ${a_ahora[-1]} mov/s, suelo ${c_ahora[-1]} mov/s"
+done
+mediana() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ma=$(mediana "${a_antes[@]}") mh=$(mediana "${a_ahora[@]}") mc=$(mediana "${c_ahora[@]}")
+awk -v a="$ma" -v h="$mh" -v c="$mc" 'BEGIN {
+  printf "medianas: antes %d, ahora %d, suelo %d mov/s; ahora/antes %.2f (objetivo >= 3), ahora/suelo %.3f (objetivo >= 0.9)\n", a, h, c, h / a, h / c
+}'
+echo
+for b in build-bench-antes/build build-bench; do
+  echo "== reposo, $b"
+  bash bench/reposo.sh "$b/ui/hanoi" 10
+done
+echo "== $(date -u '+%H:%M UTC'), carga $(cut -d' ' -f1-3 /proc/loadavg)"
