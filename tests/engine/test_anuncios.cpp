@@ -3,22 +3,19 @@
 // What a screen reader is told of the board: after every choice, refusal,
 // move, new game and win, and only now and then during the automatic
 // solution.
-#include "pantalla_falsa.h"
+#include "juego_prueba.h"
 #include "textos.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class PruebaAnuncios : public ::testing::Test {
+// A new 3-disc game whose own announcement is already forgotten.
+class PruebaAnuncios : public PruebaJuego {
   protected:
-    PantallaFalsa p;
-    Juego j{p};
-
     void SetUp() override {
-        p.juego = &j;
-        j.FormCreate();
-        j.NuevoJuego(3);
+        PruebaJuego::SetUp();
+        Nuevo(3);
         p.anuncios.clear();
     }
     const std::string& Ultimo() const { return p.anuncios.back(); }
