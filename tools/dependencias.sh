@@ -31,7 +31,7 @@ pruebas=(
   libgtest-dev
   xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils weston
   dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi orca
-  appstream desktop-file-utils man-db clang-format
+  appstream desktop-file-utils man-db clang-format-14
 )
 # Re-rendering the pictures of assets/ from their SVG sources.
 imagenes=(librsvg2-bin imagemagick)
