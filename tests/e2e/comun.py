@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Lo que comparten los casos que juegan de verdad: comprobar, leer la barra de estado, configurar y mirar píxeles."""
+"""What the cases that really play have in common: checks, reading the status bar, setting up a
+game and looking at pixels."""
 
 import collections
 import os
@@ -14,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from entorno import PLAZO, TITULO_JUEGO, FalloPrueba, esperar  # noqa: E402
 
 TITULO_CONFIG = "Configuración"
-AVISO = ("Aviso:", "Pulsa ESC para cancelar")  # título y texto
+AVISO = ("Aviso:", "Pulsa ESC para cancelar")  # title and text
 TIEMPO = re.compile(r"^\d+\.\d\ds$")
 VELOCIDAD = re.compile(r"^Velocidad: \S+ mov/s$")
 LLEVAS = re.compile(r"^Llevas (\d+) movimientos$")
@@ -33,7 +34,7 @@ def ver(que, valor):
 
 
 def esperar_estado(e, predicado, que, segundos=PLAZO):
-    """Espera a que los paneles cumplan `predicado`; al fallar dice qué había."""
+    """Waits until the panels pass `predicado`; when it fails, it says what they showed."""
     visto = []
 
     def leer():
@@ -54,22 +55,22 @@ def partida_inicial(e):
                    "la partida inicial de 5 discos")
 
 def paneles(e):
-    """Los objetos AT-SPI de los cuatro paneles, para leerlos luego uno a uno.
+    """The AT-SPI objects of the four panels, to read them one by one later.
 
-    Durante la solución automática el programa sólo contesta a AT-SPI en sus
-    repartos de eventos (tras cada jugada par): recorrer el árbol entonces
-    cuesta una espera por objeto, leer un panel ya hallado cuesta una."""
+    During the automatic solution the program answers AT-SPI only in its
+    event passes (after every even move): walking the tree then costs one
+    wait per object, reading a panel already found costs one."""
     barra = esperar(lambda: e.buscar(rol="status bar"), PLAZO, 0.05, "la barra de estado en AT-SPI")[0]
     return [h for h in e.hijos(barra) if e.rol(h) == "label"]
 
 
 def leer(e, paneles_, cuales=(0, 1, 2, 3)):
-    """Los textos de los paneles pedidos (los demás quedan como None)."""
+    """The texts of the panels asked for (the others are left as None)."""
     return [e.nombre(p) if i in cuales else None for i, p in enumerate(paneles_)]
 
 
 def movimientos(paneles):
-    """El número del panel 1, o None si el panel no dice "Llevas N movimientos"."""
+    """The number in panel 1, or None if the panel does not say "Llevas N movimientos"."""
     m = LLEVAS.match(paneles[1]) if len(paneles) > 1 else None
     return int(m.group(1)) if m else None
 
@@ -80,7 +81,7 @@ def segundos(texto_tiempo):
 
 
 def reloj_parado(e, pausa=0.5):
-    """Lee la barra dos veces separadas por `pausa`; falla si el tiempo ha cambiado."""
+    """Reads the bar twice, `pausa` apart; fails if the time has changed."""
     antes = e.textos_estado()
     time.sleep(pausa)
     despues = e.textos_estado()
@@ -104,7 +105,7 @@ def sin_caja(e):
 
 
 def configurar(e, discos, velocidad=None):
-    """F9, el número de discos (y la velocidad si se da) e Intro; espera la partida nueva."""
+    """F9, the number of discs (and the speed, if given) and Enter; waits for the new game."""
     e.tecla("F9")
     e.esperar_ventana(TITULO_CONFIG)
     dialogo = esperar(lambda: [d for d in e.hijos(e.aplicacion())
@@ -113,7 +114,7 @@ def configurar(e, discos, velocidad=None):
     campos = esperar(lambda: e.buscar(dialogo, rol=("text", "entry")), PLAZO, 0.05, "los campos del diálogo")
     esperar(lambda: campos[0].get_state_set().contains(e._atspi.StateType.FOCUSED), PLAZO, 0.05,
             "el campo de discos tiene el foco al abrir")
-    # El texto llega entero seleccionado: escribir lo sustituye.
+    # The text comes wholly selected: typing replaces it.
     e.escribir(str(discos))
     if velocidad is not None:
         e.tecla("Tab")
@@ -128,14 +129,14 @@ def configurar(e, discos, velocidad=None):
 
 
 def empezar_auto(e):
-    """F4 y el aviso, que se cierra con Intro; devuelve el momento en que se cerró."""
+    """F4 and the notice, which Enter closes; returns the moment it was closed."""
     e.tecla("F4")
     aviso = esperar_caja(e, "F4 muestra el aviso de la solución automática")
     comprobar(aviso == AVISO, f"el aviso es {aviso!r}")
     e.tecla("Return")
     cerrado = time.monotonic()
-    # Se mira en X y no en AT-SPI: durante la solución el programa sólo contesta a
-    # AT-SPI en sus repartos de eventos, y cada pregunta haría esperar.
+    # Checked in X and not in AT-SPI: during the solution the program answers AT-SPI
+    # only in its event passes, and every question would have to wait for one.
     esperar(lambda: e.ventana_x("Aviso:") is None, PLAZO, 0.05, "Intro cierra el aviso")
     return cerrado
 
@@ -145,13 +146,13 @@ def clic_en(e, accesible):
     e.clic_en(accesible)
 
 
-# ---------------------------------------------------------------- píxeles
+# ---------------------------------------------------------------- pixels
 
 class Imagen:
-    """Una captura de la pantalla entera en RGB, leída de un PPM."""
+    """A screenshot of the whole screen in RGB, read from a PPM."""
 
     def __init__(self, datos):
-        # La cabecera acaba en un único blanco; lo que sigue ya son píxeles, blancos incluidos.
+        # The header ends in a single whitespace byte; the rest is pixels, whitespace ones included.
         m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", datos)
         comprobar(m is not None and m.group(3) == b"255",
                   f"la captura no es un PPM de 8 bits: {datos[:20]!r}")
@@ -164,7 +165,7 @@ class Imagen:
         return tuple(self.rgb[i:i + 3])
 
     def colores(self, x, y, ancho, alto, paso=1):
-        """Counter de colores del rectángulo, tomando uno de cada `paso` píxeles en cada sentido."""
+        """Counter of the rectangle's colours, taking one pixel in every `paso` each way."""
         cuenta = collections.Counter()
         x0, x1 = max(0, x), min(self.ancho, x + ancho)
         for fila in range(max(0, y), min(self.alto, y + alto), paso):
@@ -175,7 +176,7 @@ class Imagen:
         return cuenta
 
     def contiene(self, color):
-        """¿Hay algún píxel exactamente de ese color en toda la pantalla?"""
+        """Is there any pixel of exactly that colour anywhere on the screen?"""
         patron = bytes(color)
         i = self.rgb.find(patron)
         while i >= 0:
@@ -186,7 +187,7 @@ class Imagen:
 
 
 def capturar(e, ruta=None):
-    """Captura la pantalla; si se da `ruta`, la guarda además como PNG para mirarla."""
+    """Takes a screenshot; if `ruta` is given, also saves it there as a PNG to look at."""
     if ruta:
         e.captura(ruta)
         orden = ["convert", ruta, "-depth", "8", "ppm:-"]
@@ -198,7 +199,7 @@ def capturar(e, ruta=None):
 
 
 def guardar(imagen, ruta):
-    """Guarda una captura como PNG, para mirarla; capturar con `ruta` cuesta más mientras se espera."""
+    """Saves a screenshot as a PNG, to look at; `capturar` with `ruta` costs more inside a wait."""
     cabecera = f"P6\n{imagen.ancho} {imagen.alto}\n255\n".encode()
     r = subprocess.run(["convert", "ppm:-", ruta], input=cabecera + imagen.rgb, capture_output=True, timeout=PLAZO)
     comprobar(r.returncode == 0, f"convert falló: {r.stderr.decode(errors='replace').strip()}")
@@ -206,7 +207,7 @@ def guardar(imagen, ruta):
 
 
 def rect_tablero(e):
-    """(x, y, ancho, alto) del tablero en pantalla: el marco de la ventana que no tiene los botones."""
+    """(x, y, width, height) of the board on screen: the window's frame that holds no buttons."""
     ventana = esperar(lambda: [v for v in e.hijos(e.aplicacion()) if e.nombre(v) == TITULO_JUEGO],
                       PLAZO, 0.05, "la ventana del juego en AT-SPI")[0]
     for marco in e.buscar(ventana, rol="frame"):
@@ -216,7 +217,7 @@ def rect_tablero(e):
 
 
 def discos_por_torre(imagen, tablero):
-    """Píxeles de disco (granate o verde) en cada tercio del tablero, de un muestreo de 1 de cada 4."""
+    """Disc pixels (maroon or green) in each third of the board, sampling one pixel in 4."""
     x, y, ancho, alto = tablero
     res = []
     for t in range(3):

@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Escritorio propio (Xvfb + openbox + D-Bus + AT-SPI) para probar el juego desde fuera, como un jugador."""
+"""A desktop of our own (Xvfb + openbox + D-Bus + AT-SPI) to test the game from outside, as a
+player does."""
 
 import atexit
 import ctypes
@@ -15,18 +16,18 @@ import time
 
 TITULO_JUEGO = "Las Daziva Za Zurov"
 TITULO_APLICACION = "Las Daziva za Zurov"
-FONDO_WAYLAND = (0x3A, 0x7D, 0x44)  # el escritorio de weston, de un color que el juego no usa
+FONDO_WAYLAND = (0x3A, 0x7D, 0x44)  # weston's desktop, in a colour the game does not use
 
 _PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
 
-# libatspi fija su bus al iniciarse y no lo vuelve a leer: un proceso de
-# prueba sólo puede hablar con un escritorio en toda su vida.
+# libatspi settles on its bus when it starts and never reads it again: a test
+# process can talk to only one desktop in its whole life.
 _bus_atspi_del_proceso = None
 
 
-# Vive aparte de la prueba y sólo actúa si la prueba muere sin cerrar (SIGKILL,
-# un tiempo agotado de ctest): entonces mata lo que le fueron anotando.
+# Lives apart from the test and acts only if the test dies without closing (SIGKILL,
+# a ctest timeout): then it kills whatever it was told about.
 _GUARDIAN = r"""
 import os, shutil, signal, sys
 grupos, pids, directorio = [], [], None
@@ -56,12 +57,12 @@ if directorio:
 
 
 class FalloPrueba(AssertionError):
-    """Lo que vio la prueba no es lo que esperaba; el mensaje dice qué."""
+    """What the test saw is not what it expected; the message says what."""
 
 
 def _hijo_atado():
-    # Cada proceso en su propio grupo (para matarlo con todos sus hijos) y
-    # muerto en cuanto muera la prueba, aunque la maten con SIGKILL.
+    # Every process in its own group (to kill it with all its children), and
+    # dead as soon as the test dies, even if the test is killed with SIGKILL.
     os.setsid()
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
 
@@ -88,11 +89,11 @@ PLAZO = 30.0
 
 
 def esperar(condicion, segundos=PLAZO, paso=0.1, que=None):
-    """Repite `condicion()` hasta que dé algo verdadero y lo devuelve.
+    """Repeats `condicion()` until it gives something true, and returns that.
 
-    Los errores de lectura (objetos AT-SPI que ya no existen, ventanas que
-    se cierran a medias) cuentan como "todavía no"; si se acaba el tiempo
-    se lanza FalloPrueba con el último error visto."""
+    Reading errors (AT-SPI objects that no longer exist, windows caught
+    half closed) count as "not yet"; when the time runs out it raises
+    FalloPrueba with the last error seen."""
     limite = time.monotonic() + segundos
     ultimo_error = None
     while True:
@@ -102,7 +103,7 @@ def esperar(condicion, segundos=PLAZO, paso=0.1, que=None):
                 return valor
         except FalloPrueba:
             raise
-        except Exception as e:  # noqa: BLE001 - cualquier fallo de lectura se reintenta
+        except Exception as e:  # noqa: BLE001 - any reading failure is tried again
             ultimo_error = e
         if time.monotonic() >= limite:
             descripcion = que or getattr(condicion, "__name__", "condición")
@@ -112,7 +113,7 @@ def esperar(condicion, segundos=PLAZO, paso=0.1, que=None):
 
 
 class Escritorio:
-    """Un escritorio virtual con el programa dentro.
+    """A virtual desktop with the program inside.
 
     with Escritorio(ruta) as e:
         e.esperar_ventana()
@@ -122,8 +123,9 @@ class Escritorio:
 
     def __init__(self, programa, argumentos=(), ancho=1280, alto=1024, espera_arranque=PLAZO,
                  wayland=False, entorno_programa=None, gestor_ventanas=True):
-        # wayland: en vez de openbox, un weston anidado en el Xvfb (su salida X11 le da teclado y
-        # ratón), y el programa como cliente Wayland; el fondo de weston es FONDO_WAYLAND.
+        # wayland: instead of openbox, a weston nested in the Xvfb (its X11 output gives it the
+        # keyboard and mouse), and the program as a Wayland client; weston's background is
+        # FONDO_WAYLAND.
         self.wayland = wayland
         self.entorno_programa = dict(entorno_programa or {})
         self.ancho, self.alto = ancho, alto
@@ -138,14 +140,14 @@ class Escritorio:
         self.env = None
         self.tiempos = {}
         self.programa = None
-        self._procesos = []  # (nombre, Popen) en orden de arranque
+        self._procesos = []  # (name, Popen) in start order
         self._pid_bus_sesion = None
         self._grupos_sueltos = []
         self._guardian = None
         self._dir = None
         self._atspi = None
 
-    # ---------------------------------------------------------------- arranque
+    # ---------------------------------------------------------------- start-up
 
     def __enter__(self):
         try:
@@ -197,7 +199,7 @@ class Escritorio:
                                           text=True, start_new_session=True)
         self._anotar("dir", self._dir)
         atexit.register(self.cerrar)
-        # SIGTERM (p. ej. de ctest) debe pasar por la limpieza igual que un fallo.
+        # SIGTERM (from ctest, say) must go through the clean-up just as a failure does.
         if signal.getsignal(signal.SIGTERM) in (signal.SIG_DFL, None):
             signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
 
@@ -218,7 +220,7 @@ class Escritorio:
         })
         self.env = base
 
-        # Xvfb elige él mismo un display libre y nos lo dice por la tubería.
+        # Xvfb picks a free display itself and tells us through the pipe.
         lectura, escritura = os.pipe()
         xvfb = self._lanzar("Xvfb", ["Xvfb", "-displayfd", str(escritura), "-screen", "0",
                                      self.geometria, "-nolisten", "tcp", "-noreset"],
@@ -250,8 +252,8 @@ class Escritorio:
                     PLAZO, 0.05, "openbox gestiona el display")
         self.tiempos["openbox"] = time.monotonic() - t0
 
-        # --exit-with-x11: si todo lo demás falla, el bus muere con el Xvfb.
-        # Su vigilante se queda en el grupo de dbus-launch: ese grupo también se mata al cerrar.
+        # --exit-with-x11: if all else fails, the bus dies with the Xvfb.
+        # Its watcher stays in dbus-launch's group: that group is killed on closing too.
         lanzador_bus = subprocess.Popen(["dbus-launch", "--sh-syntax", "--exit-with-x11"], env=self.env,
                                         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True, start_new_session=True)
@@ -276,9 +278,9 @@ class Escritorio:
         lanzador = self._lanzar("at-spi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         direccion = esperar(lambda: self._comprobar_vivo("at-spi", lanzador) or
                             self._bus_atspi(), PLAZO, 0.05, "el bus de accesibilidad está listo")
-        # Qt 6.4 pierde su propio aviso de "accesibilidad activa" si encuentra
-        # el bus en la ventana raíz (lo lee antes de escucharse a sí mismo) y
-        # entonces nunca se registra; por la sesión D-Bus sí llega.
+        # Qt 6.4 misses its own "accessibility is on" signal if it finds the
+        # bus on the root window (it reads it before it listens to itself),
+        # and then never registers; through the D-Bus session the signal arrives.
         self._x("xprop", "-root", "-remove", "AT_SPI_BUS")
         self.tiempos["at-spi"] = time.monotonic() - t0
 
@@ -286,8 +288,8 @@ class Escritorio:
         if self.wayland:
             env_programa.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=self.wayland_display)
             if env_programa.get("ASAN_OPTIONS"):
-                # El controlador gráfico se descarga antes del informe de fugas: con la pila
-                # entera se ve de qué biblioteca venía lo que reservó al arrancar.
+                # The graphics driver is unloaded before the leak report: with the whole
+                # stack it shows which library the memory allocated at start-up came from.
                 env_programa["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         env_programa.update(self.entorno_programa)
         self.programa = self._lanzar("programa", [self.ruta_programa] + self.argumentos,
@@ -298,12 +300,12 @@ class Escritorio:
         self.tiempos["programa"] = time.monotonic() - t0
 
     def _arrancar_weston(self):
-        """weston con su salida X11 a pantalla completa en el Xvfb, dibujando con pixman, sin
-        panel ni bloqueo de pantalla; listo cuando su fondo se ve."""
+        """weston with its X11 output full screen in the Xvfb, drawing with pixman, with no
+        panel and no screen lock; ready once its background shows."""
         self.wayland_display = f"hanoi-{os.getpid()}"
         config = os.path.join(self._dir, "weston.ini")
         with open(config, "w") as f:
-            # Sin el teclado en pantalla de weston, que saldría con cada campo de texto.
+            # Without weston's on-screen keyboard, which would come up with every text field.
             f.write("[core]\nidle-time=0\n\n[input-method]\npath=\n\n"
                     "[shell]\nlocking=false\npanel-position=none\n"
                     "background-color=0xff%02x%02x%02x\n" % FONDO_WAYLAND)
@@ -311,8 +313,8 @@ class Escritorio:
             "weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={self.wayland_display}",
             f"--config={config}", f"--width={self.ancho}", f"--height={self.alto}"])
         enchufe = os.path.join(self.env["XDG_RUNTIME_DIR"], self.wayland_display)
-        # Sin gestor de ventanas el foco del teclado sigue al puntero: dentro de la salida de
-        # weston, en un rincón, donde el puntero que dibuja weston no tapa nada.
+        # With no window manager the keyboard focus follows the pointer: inside weston's
+        # output, in a corner, where the pointer weston draws covers nothing.
         self._x("xdotool", "mousemove", str(self.ancho - 2), str(self.alto - 2))
 
         def fondo_pintado():
@@ -338,8 +340,8 @@ class Escritorio:
         if _bus_atspi_del_proceso not in (None, direccion):
             raise FalloPrueba("un proceso de prueba sólo puede usar un Escritorio en su vida")
         if _bus_atspi_del_proceso is None:
-            # Sólo este proceso y sólo para libatspi: así no busca el bus en el
-            # DISPLAY ni en la sesión D-Bus de quien lanzó la prueba.
+            # Only this process and only for libatspi: so it looks for the bus neither
+            # on the DISPLAY nor in the D-Bus session of whoever started the test.
             os.environ["AT_SPI_BUS_ADDRESS"] = direccion
             _bus_atspi_del_proceso = direccion
         import gi
@@ -351,7 +353,7 @@ class Escritorio:
         Atspi.set_timeout(10000, int(PLAZO * 1000))
         self._atspi = Atspi
 
-    # ---------------------------------------------------------------- cierre
+    # ---------------------------------------------------------------- shutdown
 
     def cerrar(self, mostrar_registros=False):
         if self._dir is None:
@@ -362,16 +364,16 @@ class Escritorio:
                 try:
                     self.captura(ruta)
                     print(f"captura de la pantalla al fallar: {ruta}", file=sys.stderr)
-                except Exception:  # noqa: BLE001 - la captura es una ayuda, no debe tapar el fallo
+                except Exception:  # noqa: BLE001 - an aid; it must not hide the failure
                     pass
-            # Del escritorio sólo interesa lo que se cayó; del programa, siempre.
+            # Of the desktop, only the logs of what went down; of the program, always.
             for nombre, proceso in self._procesos:
                 if nombre != "programa" and proceso.poll() is None:
                     continue
                 cola = self._cola_registro(nombre)
                 if cola.strip():
                     print(f"--- registro de {nombre} ---\n{cola}", file=sys.stderr)
-        # En orden inverso: el programa antes que su escritorio.
+        # In reverse order: the program before its desktop.
         for nombre, proceso in reversed(self._procesos):
             self._matar_grupo(proceso)
         for grupo in self._grupos_sueltos:
@@ -410,7 +412,7 @@ class Escritorio:
                 pass
             try:
                 proceso.wait(espera)
-                # El jefe del grupo ha muerto, pero sus hijos quizá no.
+                # The group leader is dead, but its children may not be.
                 os.killpg(proceso.pid, signal.SIGKILL)
             except ProcessLookupError:
                 return
@@ -425,13 +427,13 @@ class Escritorio:
         except (OSError, TypeError):
             return ""
 
-    # ---------------------------------------------------------------- programa
+    # ---------------------------------------------------------------- program
 
     def programa_vivo(self):
         return self.programa is not None and self.programa.poll() is None
 
     def esperar_fin(self, segundos=10.0):
-        """Código de salida del programa, o None si sigue vivo pasado el plazo."""
+        """The program's exit code, or None if it is still alive after the deadline."""
         try:
             return self.programa.wait(segundos)
         except subprocess.TimeoutExpired:
@@ -450,7 +452,7 @@ class Escritorio:
             raise FalloPrueba(f"{' '.join(orden)} no terminó en {timeout} s") from None
 
     def ventanas_x(self):
-        """[(id, título)] de las ventanas visibles del programa, según X."""
+        """[(id, title)] of the program's visible windows, according to X."""
         r = self._x("xdotool", "search", "--onlyvisible", "--pid", str(self.programa.pid))
         res = []
         for wid in r.stdout.split():
@@ -459,8 +461,8 @@ class Escritorio:
         return res
 
     def ventana_x(self, titulo=TITULO_JUEGO):
-        # xdotool compara los nombres sin distinguir mayúsculas, y la ayuda se
-        # llama casi igual que el juego: el título exacto se mira aquí.
+        # xdotool compares names ignoring case, and the help box is called
+        # almost the same as the game: the exact title is checked here.
         for wid, nombre in self.ventanas_x():
             if nombre == titulo:
                 return wid
@@ -468,7 +470,7 @@ class Escritorio:
 
     def esperar_ventana(self, titulo=TITULO_JUEGO, segundos=PLAZO):
         if self.wayland:
-            # X no ve las ventanas de Wayland: se las pregunta a AT-SPI.
+            # X does not see Wayland windows: AT-SPI is asked for them.
             return esperar(lambda: (titulo, "frame") in self.ventanas(), segundos, 0.1,
                            f"ventana «{titulo}» visible")
         return esperar(lambda: self.ventana_x(titulo), segundos, 0.1, f"ventana «{titulo}» visible")
@@ -502,18 +504,18 @@ class Escritorio:
 
     def _dar_foco(self, ventana):
         if self.wayland:
-            return  # weston da el teclado a la ventana que abre; X no ve las de Wayland
+            return  # weston gives the keyboard to the window it opens; X does not see Wayland ones
         if ventana is not None:
             self.activar(ventana)
         elif not self._activa_es_nuestra():
             self.activar(TITULO_JUEGO)
 
     def tecla(self, *teclas, ventana=None):
-        """Pulsa las teclas (nombres de xdotool: "F2", "Return", "ctrl+q").
+        """Presses the keys (xdotool's names: "F2", "Return", "ctrl+q").
 
-        Sin `ventana` las recibe la ventana del programa que tenga el foco
-        (así una caja de mensaje abierta se lleva la tecla), y si el foco no
-        es del programa se activa antes la ventana del juego."""
+        Without `ventana` they go to the program's window that has the focus
+        (so an open message box takes the key), and if the focus is not the
+        program's, the game window is activated first."""
         self._dar_foco(ventana)
         r = self._x("xdotool", "key", "--clearmodifiers", "--delay", "30", *teclas)
         if r.returncode != 0:
@@ -566,7 +568,7 @@ class Escritorio:
     # ---------------------------------------------------------------- AT-SPI
 
     def aplicacion(self):
-        """La aplicación del programa en AT-SPI, leída de nuevo cada vez."""
+        """The program's application in AT-SPI, read afresh every time."""
         escritorio = self._atspi.get_desktop(0)
         escritorio.clear_cache()
         por_nombre = None
@@ -577,15 +579,15 @@ class Escritorio:
                     continue
                 if app.get_process_id() == self.programa.pid:
                     return self._sin_cache(app)
-                # Si el programa corre tras un envoltorio (valgrind...), el pid no es el suyo.
+                # If the program runs under a wrapper (valgrind...), the pid is not its own.
                 if app.get_name() == os.path.basename(self.ruta_programa):
                     por_nombre = app
-            except Exception:  # noqa: BLE001 - aplicaciones que se van mientras miramos
+            except Exception:  # noqa: BLE001 - applications going away while we look
                 continue
         return self._sin_cache(por_nombre) if por_nombre is not None else None
 
     def _sin_cache(self, app):
-        # Cada lectura va al programa y no a una copia vieja de libatspi.
+        # Every read goes to the program and not to a stale copy in libatspi.
         app.set_cache_mask(self._atspi.Cache.NONE)
         app.clear_cache()
         return app
@@ -622,9 +624,9 @@ class Escritorio:
         return res
 
     def buscar(self, raiz=None, rol=None, nombre=None, solo_visibles=True, limite=4000):
-        """Todos los descendientes (en anchura) con ese rol y ese nombre.
+        """All the descendants (breadth first) with that role and that name.
 
-        Los nombres se comparan sin "&", que Qt ya quita de los menús."""
+        Names are compared without "&", which Qt already strips from the menus."""
         raiz = raiz if raiz is not None else self._app_o_fallo()
         roles = (rol,) if isinstance(rol, str) else rol
         hallados, cola, vistos = [], [raiz], 0
@@ -641,7 +643,7 @@ class Escritorio:
         return hallados
 
     def ventanas(self):
-        """[(nombre, rol)] de las ventanas del programa que se ven."""
+        """[(name, role)] of the program's windows that are showing."""
         res = []
         for v in self.hijos(self._app_o_fallo()):
             if self.visible(v):
@@ -649,20 +651,20 @@ class Escritorio:
         return res
 
     def textos_estado(self):
-        """Textos de los paneles de la barra de estado, de izquierda a derecha."""
+        """Texts of the status bar's panels, from left to right."""
         barras = self.buscar(rol="status bar")
         if not barras:
             raise LookupError("no hay barra de estado visible")
-        # En el orden de los hijos, que es el de los paneles; un panel vacío
-        # puede no tener anchura ni "showing", y aun así cuenta.
+        # In the children's order, which is the panels' order; an empty panel
+        # may have no width and no "showing", and it still counts.
         return [self.nombre(h) for h in self.hijos(barras[0]) if self.rol(h) == "label"]
 
     def caja_mensaje(self):
-        """La caja de mensaje abierta (objeto AT-SPI), o None.
+        """The open message box (an AT-SPI object), or None.
 
-        Una caja es una ventana del programa, que no es la del juego, con
-        textos y botones pero sin campos que rellenar: así el diálogo de
-        configuración no pasa por mensaje."""
+        A box is a window of the program, other than the game window, with
+        texts and buttons but no fields to fill in: that way the settings
+        dialog does not pass for a message."""
         for v in self.hijos(self._app_o_fallo()):
             if not self.visible(v) or self.rol(v) not in ("dialog", "alert", "frame"):
                 continue
@@ -678,7 +680,7 @@ class Escritorio:
         return [self.nombre(e) for e in self.buscar(raiz, rol="label") if self.nombre(e)]
 
     def mensaje(self):
-        """(título, texto) de la caja de mensaje abierta, o None si no hay."""
+        """(title, text) of the open message box, or None if there is none."""
         caja = self.caja_mensaje()
         if caja is None:
             return None
@@ -691,17 +693,17 @@ class Escritorio:
         return hallados[0]
 
     def menu(self, nombre, raiz=None):
-        """El menú o la entrada de menú con ese nombre (con o sin "&")."""
+        """The menu or menu entry with that name (with or without "&")."""
         hallados = self.buscar(raiz, rol=("menu", "popup menu", "menu item"), nombre=nombre,
                                solo_visibles=False)
-        # Preferimos lo que se ve: la entrada de la barra antes que el menú cerrado.
+        # What shows comes first: the menu bar's entry before the closed menu.
         hallados.sort(key=lambda m: not self.visible(m))
         if not hallados:
             raise LookupError(f"no hay menú «{nombre}»")
         return hallados[0]
 
     def arbol(self, raiz=None, sangria=0, profundidad=8):
-        """Texto con el árbol accesible, para ver qué ve un lector de pantalla."""
+        """Text with the accessible tree, to see what a screen reader sees."""
         raiz = raiz if raiz is not None else self._app_o_fallo()
         lineas = [f"{'  ' * sangria}[{self.rol(raiz)}] {self.nombre(raiz)!r}"]
         if profundidad > 0:

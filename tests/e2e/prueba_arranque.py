@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Arranque de punta a punta: ventana maximizada, barra de estado, F2, caja de ayuda y salida con F10."""
+"""Start-up end to end: maximised window, status bar, F2, help box and quitting with F10."""
 
 import argparse
 import os
@@ -8,7 +8,7 @@ import re
 import sys
 import time
 
-sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import comprobar, ejecutar, esperar_caja, esperar_estado, ver  # noqa: E402
 from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
@@ -55,13 +55,13 @@ def main():
         esperar(e.maximizada, PLAZO, 0.1, "la ventana del juego se abre maximizada")
         ver("ventanas", e.ventanas())
         if opciones.captura:
-            time.sleep(0.3)  # deja pintar al programa antes de la foto
+            time.sleep(0.3)  # lets the program paint before the picture
             ver("captura", e.captura(opciones.captura))
 
         inicio = esperar_estado(e, lambda p: len(p) == 4 and p[0] == PANEL0_INICIO,
                                 "la barra de estado muestra los cuatro paneles de una partida nueva")
         ver("barra de estado al empezar", inicio)
-        # Nada ha escrito aún la velocidad: el panel 3 empieza vacío.
+        # Nothing has written the speed yet: panel 3 starts empty.
         comprobar(inicio[1:] == ["Llevas 0 movimientos", "", ""], f"paneles 1 a 3 al empezar: {inicio[1:]}")
 
         torres = [e.boton(f"Torre {t}") for t in (1, 2, 3)]
@@ -71,7 +71,7 @@ def main():
                       f"el botón Torre {t} está fuera de la pantalla: {x},{y} {an}x{al}")
         ver("menús", [e.nombre(e.menu(m)) for m in ("&Archivo", "A&yuda")])
 
-        # Una jugada con el teclado y otra con el ratón ponen en marcha el reloj...
+        # A move with the keyboard and another with the mouse start the clock...
         e.escribir("13")
         esperar_estado(e, lambda p: p[1] == "Llevas 1 movimientos", "la jugada 1→3 con el teclado cuenta")
         e.clic_en(torres[0])
@@ -80,7 +80,7 @@ def main():
                                  and VELOCIDAD.match(p[3]), "la jugada 1→2 con el ratón cuenta y el reloj corre")
         ver("barra de estado jugando", jugando)
 
-        # ...y F2 lo para: cero movimientos, tiempo vacío, la última velocidad queda.
+        # ...and F2 stops it: zero moves, an empty time, and the last speed stays.
         e.tecla("F2")
         nueva = esperar_estado(e, lambda p: p[:3] == [PANEL0_INICIO, "Llevas 0 movimientos", ""],
                                "F2 empieza una partida nueva")

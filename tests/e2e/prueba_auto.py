@@ -1,20 +1,21 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""La solución automática de punta a punta: 3 discos a la velocidad de partida, y una de 10 discos cancelada con una tecla."""
+"""The automatic solution end to end: 3 discs at the starting speed, and one of 10 discs cancelled
+with a key."""
 
 import argparse
 import os
 import sys
 import time
 
-sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import (partida_inicial, VELOCIDAD, VERDE, capturar, comprobar, configurar, discos_por_torre, ejecutar,  # noqa: E402
                    empezar_auto, esperar_estado, leer, movimientos, paneles, rect_tablero, reloj_parado, segundos, sin_caja,
                    ver)
 from entorno import PLAZO, Escritorio, esperar  # noqa: E402
 
-# A la velocidad de partida (600) la pausa es de 200 ms, dos por jugada.
+# At the starting speed (600) the pause is 200 ms, two per move.
 PAUSA = 0.2
 
 
@@ -39,7 +40,7 @@ def main():
         comprobar(final[0] == "3 discos, mín. en 7 Movimientos" and final[1] == "Llevas 7 movimientos",
                   f"paneles 0 y 1 al terminar: {final}")
         comprobar(VELOCIDAD.match(final[3]), f"el panel 3 no es una velocidad: {final[3]!r}")
-        # Siete jugadas con dos pausas cada una: el reloj no puede marcar menos.
+        # Seven moves with two pauses each: the clock cannot show less.
         comprobar(segundos(final[2]) >= 7 * 2 * PAUSA, f"7 jugadas en {final[2]}: no hubo las pausas")
         comprobar(duracion >= 7 * 2 * PAUSA - 0.1, f"la solución duró sólo {duracion:.2f} s")
         por_torre = discos_por_torre(capturar(e), tablero)
@@ -47,21 +48,21 @@ def main():
         comprobar(capturar(e).colores(*tablero, paso=2)[VERDE] == 0, "queda un disco verde al terminar")
         sin_caja(e)
 
-        # 10 discos: 1023 jugadas, unos siete minutos; una tecla la corta.
+        # 10 discs: 1023 moves, about seven minutes; a key cuts it short.
         configurar(e, 10)
         panel = paneles(e)
         inicio = empezar_auto(e)
         esperar(lambda: (movimientos(leer(e, panel, (1,))) or 0) >= 2, PLAZO, 0.05,
                 "la solución de 10 discos está en marcha")
-        # El disco que se mueve se ve verde.
+        # The disc being moved shows green.
         esperar(lambda: capturar(e).colores(*tablero, paso=2)[VERDE] > 0, PLAZO, 0.05,
                 "el disco que se mueve está verde")
         if opciones.captura:
             ver("captura", e.captura(opciones.captura))
         time.sleep(max(0.0, 1.0 - (time.monotonic() - inicio)))
         e.escribir("x")
-        # La tecla llega en el siguiente reparto de eventos (tras una jugada par) y la
-        # recursión se deshace: la cuenta se queda quieta poco después.
+        # The key arrives in the next event pass (after an even move) and the
+        # recursion unwinds: the count stands still shortly after.
         anterior = [None]
 
         def cuenta_quieta():

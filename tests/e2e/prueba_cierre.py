@@ -1,13 +1,14 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Cerrar el juego de punta a punta: el botón de cierre del marco en reposo, Alt+F4 durante una solución de 60 discos y F10 durante una de 10."""
+"""Closing the game end to end: the frame's close button while idle, Alt+F4 during a solution of 60
+discs and F10 during one of 10."""
 
 import argparse
 import os
 import sys
 import time
 
-sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import partida_inicial, comprobar, configurar, ejecutar, empezar_auto, esperar_estado, leer, movimientos, paneles, ver  # noqa: E402
 from entorno import PLAZO, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
@@ -19,7 +20,7 @@ PLAZO_FIN = 20.0
 
 
 def boton_cierre(e):
-    """Centro del botón de cierre del marco de openbox: en la barra de título, arriba a la derecha."""
+    """Centre of the close button on openbox's frame: in the title bar, at the top right."""
     wid = e.ventana_x(TITULO_JUEGO)
     arbol = e._x("xwininfo", "-children", "-id", wid).stdout
     marco = next((l.split(":", 1)[1].split()[0] for l in arbol.splitlines()
@@ -35,7 +36,7 @@ def boton_cierre(e):
     titulo = geometria["cliente"][1] - my
     comprobar(titulo > 8, f"la ventana no tiene barra de título: marco {geometria['marco']}, "
                           f"cliente {geometria['cliente']}")
-    # El tema de openbox pone el botón de cierre, cuadrado y del alto del título, en la esquina.
+    # openbox's theme puts the close button, square and as tall as the title, in the corner.
     return mx + man - titulo // 2 - 2, my + titulo // 2
 
 
@@ -52,7 +53,7 @@ def terminar(e, como, accion):
 
 
 def en_marcha(e, panel, minimo):
-    # Durante la solución cada lectura espera a un reparto de eventos: se lee lo justo.
+    # During the solution every read waits for an event pass: read no more than needed.
     visto = []
 
     def leido():
@@ -81,7 +82,7 @@ def main():
         elif opciones.caso == "auto60":
             configurar(e, 60, 1000)
             empezar_auto(e)
-            # Sin pausas la solución reparte eventos cada dos jugadas: va deprisa.
+            # With no pauses the solution handles events every two moves: it runs fast.
             n = en_marcha(e, panel, 1000)
             # The panels show new texts at most once per screen refresh.
             en_marcha(e, panel, n + 1)

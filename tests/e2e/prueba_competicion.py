@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Modo competición de punta a punta: F3, el nivel de 2 discos con el teclado, el mensaje del nivel y el nivel siguiente."""
+"""Competition mode end to end: F3, the level of 2 discs played with the keyboard, the level's
+message and the next level."""
 
 import argparse
 import os
@@ -8,13 +9,13 @@ import re
 import sys
 import time
 
-sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import (partida_inicial, comprobar, ejecutar, esperar_caja, esperar_estado, movimientos, segundos,  # noqa: E402
                    sin_caja, ver)
 from entorno import PLAZO, TITULO_APLICACION, Escritorio, esperar  # noqa: E402
 
-# Las piezas del mensaje, como las une el juego; el tiempo y la puntuación se leen.
+# The pieces of the message, as the game joins them; the time and the score are read from it.
 MENSAJE = re.compile(r"^Completado en: (\d+\.\d\ds)\n y 3 movimientos\.\n\nTu puntuación hasta el\n"
                      r"momento es de: (-?\d+)$")
 
@@ -47,18 +48,18 @@ def main():
                   f"el mensaje no trae sus piezas: {texto!r}")
         m = MENSAJE.match(texto)
         comprobar(m, f"el mensaje no tiene la forma del juego: {texto!r}")
-        # Con el mensaje abierto la barra aún muestra el nivel ganado: el tiempo es el del panel 2.
+        # With the message open the bar still shows the level won: the time is panel 2's.
         # The panels take new texts from the event loop a moment after the win.
         ganado = esperar_estado(e, lambda p: p[1] == "Llevas 3 movimientos",
                                 "la barra muestra el nivel ganado con el mensaje abierto")
         ver("barra de estado con el mensaje abierto", ganado)
         comprobar(ganado[:3] == ["2 discos, mín. en 3 Movimientos", "Llevas 3 movimientos", m.group(1)],
                   f"la barra no muestra el nivel ganado con el tiempo del mensaje: {ganado}")
-        # Tres jugadas justas: sólo cuenta la velocidad, 100 puntos por jugada y segundo.
+        # Exactly three moves: only the speed counts, 100 points per move per second.
         t = segundos(m.group(1))
         puntos = int(m.group(2))
-        # El tiempo mostrado va redondeado a centésimas; la velocidad del panel 3 sale del
-        # mismo instante del triunfo y afina más.
+        # The time shown is rounded to hundredths; the speed in panel 3 comes from the
+        # same instant of the win and is finer.
         minimo, maximo = 300 / (t + 0.01) - 2, 300 / max(t - 0.01, 0.001) + 2
         comprobar(minimo <= puntos <= maximo,
                   f"{puntos} puntos por 3 jugadas en {t} s; se esperaban entre {minimo:.0f} y {maximo:.0f}")

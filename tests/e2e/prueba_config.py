@@ -1,18 +1,19 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Configuración de punta a punta: F9, 3 discos a velocidad 1000, Intro, y la solución automática sin pausas."""
+"""Settings end to end: F9, 3 discs at speed 1000, Enter, and the automatic solution with no
+pauses."""
 
 import argparse
 import os
 import sys
 import time
 
-sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import AVISO, TITULO_CONFIG, comprobar, ejecutar, esperar_caja, esperar_estado, ver  # noqa: E402
 from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
 
-ESQUINA = (371, 312)  # esquina del marco, siempre la misma, nunca centrado
+ESQUINA = (371, 312)  # the frame's corner, always the same one, never centred
 MENSAJE_DISCOS = "El número de discos debe estar entre 2 y 60"
 
 
@@ -25,7 +26,7 @@ def abrir_config(e):
     dialogo = dialogos[0]
     campos = e.buscar(dialogo, rol=("text", "entry"))
     comprobar(len(campos) == 2, f"el diálogo tiene {len(campos)} campos de texto")
-    # Las teclas van a la ventana activa: se espera a que el gestor active el diálogo.
+    # Keys go to the active window: wait for the window manager to activate the dialog.
     e.activar(TITULO_CONFIG)
     return dialogo
 
@@ -49,7 +50,7 @@ def main():
         dialogo = abrir_config(e)
         x, y, an, al = e.extension(dialogo)
         ver("diálogo (área de cliente)", (x, y, an, al))
-        # AT-SPI da el área de cliente; el marco de openbox queda arriba a la izquierda de ella.
+        # AT-SPI gives the client area; openbox's frame starts above it and to its left.
         comprobar(ESQUINA[0] <= x <= ESQUINA[0] + 10 and ESQUINA[1] <= y <= ESQUINA[1] + 40,
                   f"el diálogo no se abre con el marco en {ESQUINA}: cliente en {x},{y}")
         comprobar((an, al) == (171, 137), f"el área de cliente mide {an}x{al}, debía ser 171x137")
@@ -57,7 +58,7 @@ def main():
             time.sleep(0.3)
             ver("captura", e.captura(opciones.captura))
 
-        # El texto de discos llega entero seleccionado: escribir lo sustituye.
+        # The discs text comes wholly selected: typing replaces it.
         e.escribir("3")
         e.tecla("Tab")
         e.escribir("1000")
@@ -78,7 +79,7 @@ def main():
         ver("solución terminada tras (s)", round(time.monotonic() - inicio, 2))
         comprobar(e.mensaje() is None, f"queda una caja abierta: {e.mensaje()}")
 
-        # Un valor malo: el mensaje, y el diálogo sigue ahí con el teclado; Esc lo cancela.
+        # A bad value: the message, and the dialog stays there with the keyboard; Esc cancels it.
         abrir_config(e)
         e.escribir("1")
         e.tecla("Return")

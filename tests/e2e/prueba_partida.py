@@ -1,13 +1,14 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Una partida entera de 5 discos jugada como un jugador: las tres filas de dígitos y clics en las torres."""
+"""A whole game of 5 discs played as a player would: the three rows of digits, and clicks on the
+towers."""
 
 import argparse
 import os
 import sys
 import time
 
-sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import (VELOCIDAD, capturar, clic_en, comprobar, discos_por_torre, ejecutar, esperar_estado,  # noqa: E402
                    movimientos, rect_tablero, reloj_parado, sin_caja, ver, VERDE)
@@ -15,7 +16,7 @@ from entorno import PLAZO, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
 
 DISCOS = 5
 PANEL0 = "5 discos, mín. en 31 Movimientos"
-# Las tres columnas del teclado numérico son las tres torres.
+# The keypad's three columns are the three towers.
 FILAS = ("123", "456", "789")
 
 
@@ -50,7 +51,7 @@ def main():
         for k, (o, d) in enumerate(jugadas):
             forma = k % 5
             if k == 0:
-                # El origen elegido se ve en verde antes de mover.
+                # The chosen source shows green before the move.
                 e.escribir("1")
                 esperar(lambda: capturar(e).colores(*tablero, paso=4)[VERDE] > 0, PLAZO, 0.05,
                         "el disco de arriba de la torre 1 se pone verde al elegirla")
@@ -71,11 +72,11 @@ def main():
             esperar_estado(e, lambda p: movimientos(p) == k + 1, f"la jugada {k + 1} ({o}→{d}) cuenta")
 
             if k == 0:
-                # Un disco más ancho encima de uno más estrecho: nada cambia.
+                # A wider disc onto a narrower one: nothing changes.
                 antes_estado = e.textos_estado()
                 antes = capturar(e).colores(*tablero)
                 e.escribir("13")
-                time.sleep(0.3)  # se comprueba que no pasa nada: no hay condición que esperar
+                time.sleep(0.3)  # checks that nothing happens: there is no condition to wait for
                 despues = capturar(e).colores(*tablero)
                 despues_estado = e.textos_estado()
                 comprobar(movimientos(despues_estado) == 1,

@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""La ventana de bienvenida sobre un escritorio de color: centrada, con el azul transparente, y a los 1,5 s el juego maximizado."""
+"""The splash window over a coloured desktop: centred, its blue transparent, and after 1.5 s the
+maximised game."""
 
 import argparse
 import os
@@ -8,7 +9,7 @@ import sys
 import tempfile
 import time
 
-sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import capturar, comprobar, ejecutar, guardar, ver  # noqa: E402
 from entorno import PLAZO, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
@@ -16,7 +17,7 @@ from entorno import PLAZO, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noq
 ESCRITORIO = (0x3A, 0x7D, 0x44)
 AZUL = (0, 0, 255)
 ESPERA_SPLASH = 1.5
-# Por escala: la bienvenida y la pantalla en píxeles del servidor X.
+# Per scale: the splash and the screen, in the X server's pixels.
 TAMANOS = {1: ((287, 401), (1280, 1024)), 2: ((574, 802), (2560, 1600))}
 ANCHO, ALTO = TAMANOS[1][0]
 PANTALLA = TAMANOS[1][1]
@@ -35,8 +36,8 @@ def geometria_x(e, wid):
 
 
 class EscritorioDeColor(Escritorio):
-    """Pinta el fondo antes de lanzar el programa y fotografía la bienvenida en cuanto sale,
-    antes de que la prueba empiece a hablar con AT-SPI."""
+    """Paints the background before starting the program and photographs the splash as soon as
+    it shows, before the test starts talking to AT-SPI."""
 
     def __init__(self, programa, ruta_captura, escala):
         entorno = {"QT_SCALE_FACTOR": str(escala)} if escala != 1 else {}
@@ -70,8 +71,8 @@ class EscritorioDeColor(Escritorio):
         x, y, an, al = self.splash
 
         def pintada():
-            # Recién mapeada, la ventana puede tener ya su forma y aún no el dibujo:
-            # el dibujo tiene muchos colores, el fondo sin pintar uno.
+            # Freshly mapped, the window may already have its shape and not yet its picture:
+            # the picture has many colours, the unpainted background one.
             # Waited for as long as the splash lasts: the program counts its 1.5 s
             # from before showing it, so a loaded machine leaves less of it on screen.
             img = capturar(self)
@@ -119,7 +120,7 @@ def main():
         dibujo = an * al - dentro[ESCRITORIO]
         ver("píxeles del dibujo en la bienvenida", dibujo)
         comprobar(dibujo > an * al // 4, f"en la bienvenida sólo hay {dibujo} píxeles que no son del escritorio")
-        # Fuera de la bienvenida sólo hay escritorio: nada más se ha abierto aún.
+        # Outside the splash there is only desktop: nothing else has opened yet.
         fuera = [(0, 0), (PANTALLA[0] - 1, PANTALLA[1] - 1), (x - 1, y - 1), (x + an, y + al),
                  (x + an // 2, y - 1), (x + an // 2, y + al)]
         comprobar(all(img.pixel(*p) == ESCRITORIO for p in fuera),
@@ -151,7 +152,7 @@ def main():
         total = len(range(y, y + al, 3)) * len(range(x, x + an, 3))
         comprobar(iguales < total // 2, f"el dibujo de la bienvenida sigue ahí: {iguales} de {total} píxeles iguales")
 
-        # El dock empareja la ventana con su entrada de escritorio por la clase de WM_CLASS.
+        # The dock matches the window with its desktop entry by the class in WM_CLASS.
         clase = e._x("xprop", "-id", juego, "WM_CLASS").stdout
         ver("WM_CLASS", clase.strip())
         with open(ENTRADA, encoding="utf-8") as f:

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""El juego como cliente Wayland de un weston anidado: la bienvenida sin azul sobre el escritorio,
-el juego maximizado que se gana con el teclado, y F10 que lo termina."""
+"""The game as a Wayland client of a nested weston: the splash with no blue over the desktop, the
+maximised game won with the keyboard, and F10 ending it."""
 
 import argparse
 import os
@@ -10,7 +10,7 @@ import sys
 import tempfile
 import time
 
-sys.dont_write_bytecode = True  # las pruebas no dejan __pycache__ en el árbol de fuentes
+sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import VELOCIDAD, capturar, comprobar, ejecutar, esperar_estado, guardar, movimientos, ver  # noqa: E402
 from entorno import FONDO_WAYLAND, PLAZO, Escritorio, FalloPrueba, esperar  # noqa: E402
@@ -29,16 +29,16 @@ def solucion(n, a=1, b=2, c=3):
 
 
 def azulado(p):
-    """Un píxel en el que el azul pesa más que el rojo y el verde juntos: el halo de una clave mal
-    recortada, no un color del dibujo."""
+    """A pixel where blue weighs more than red and green together: the halo of a colour key cut
+    out badly, not a colour of the picture."""
     r, g, b = p
     return b > 100 and b > r + g
 
 
 def dibujo_en(img):
-    """(x0, y0, x1, y1, píxeles) de lo que no es fondo, de un muestreo de 1 de cada 2. Los bordes
-    son los de las filas y columnas con al menos 16 muestras: el puntero que weston dibuja no
-    llega a tanto."""
+    """(x0, y0, x1, y1, pixels) of what is not background, sampling one pixel in 2 each way. The
+    bounds are those of the rows and columns with at least 16 samples: the pointer weston draws
+    does not reach that many."""
     filas, columnas = {}, {}
     for y in range(0, img.alto, 2):
         for x in range(0, img.ancho, 2):
@@ -51,10 +51,10 @@ def dibujo_en(img):
 
 
 class WestonConBienvenida(Escritorio):
-    """Fotografía la bienvenida en cuanto weston la pinta, antes de que la prueba hable con AT-SPI."""
+    """Photographs the splash as soon as weston paints it, before the test talks to AT-SPI."""
 
     def __init__(self, programa, ruta_captura):
-        # WAYLAND_DEBUG: el protocolo que el programa habla con weston queda en su registro.
+        # WAYLAND_DEBUG: the protocol the program speaks with weston goes into its log.
         super().__init__(programa, wayland=True, entorno_programa={"WAYLAND_DEBUG": "client"})
         self.ruta_captura = ruta_captura
         self.captura_splash = None
@@ -84,7 +84,7 @@ class WestonConBienvenida(Escritorio):
 
 
 def cubierta(e):
-    """La ventana del juego tapa toda la salida de weston: está maximizada."""
+    """The game window covers all of weston's output: it is maximised."""
     return capturar(e).colores(0, 0, e.ancho, e.alto, paso=8)[FONDO_WAYLAND] == 0
 
 
