@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Vuelve a sacar todas las imágenes del juego de sus fuentes SVG (src/) a imagenes/.
-# Necesita rsvg-convert (librsvg2-bin) e ImageMagick; tools/dependencias.sh los instala.
+# Renders all of the game's pictures again from their SVG sources (src/) into imagenes/.
+# Needs rsvg-convert (librsvg2-bin) and ImageMagick; tools/dependencias.sh installs them.
 set -euo pipefail
 
 cd "$(dirname "$0")"
@@ -12,22 +12,22 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$out"
 
-# Sin fecha ni perfiles en los ficheros, para que volver a renderizar dé los mismos bytes.
+# No date and no profiles in the files, so that rendering again gives the same bytes.
 limpio=(-strip -define png:exclude-chunks=date,time)
 
-# Imagen con clave azul: el botón y la portada hacen transparente todo píxel azul puro, sin
-# términos medios. Por eso el alfa se corta al 50 % antes de poner el fondo azul: el borde
-# suavizado del dibujo (que es de trazo oscuro) queda entero o desaparece, y nunca se mezcla
-# con el azul, que dejaría un halo azulado al recortar.
-con_clave() { # fuente.svg ancho alto salida.png
+# A picture with a blue colour key: the button and the splash make every pure blue pixel
+# transparent, with nothing in between. That is why the alpha is cut at 50 % before the blue
+# background goes in: the picture's anti-aliased edge (a dark stroke) either stays whole or
+# goes, and never blends with the blue, which would leave a bluish halo once cut out.
+con_clave() { # source.svg width height output.png
     local svg=$1 w=$2 h=$3 png=$4 corte="$tmp/corte.png"
     rsvg-convert -w "$w" -h "$h" "$svg" -o "$tmp/rgba.png"
     convert "$tmp/rgba.png" -channel A -threshold 50% +channel "$corte"
     convert "$corte" -background '#0000ff' -alpha remove -alpha off "${limpio[@]}" \
         -type TrueColor "PNG24:$png"
 
-    # Un píxel del dibujo que fuese azul puro abriría un agujero: el número de píxeles azules
-    # tiene que ser justo el de píxeles transparentes.
+    # A pixel of the picture that was pure blue would open a hole: the number of blue pixels
+    # must be exactly the number of transparent ones.
     local fondo azules
     fondo=$(convert "$corte" -alpha extract -negate -format '%[fx:round(mean*w*h)]' info:)
     azules=$(convert "$png" -fill black +opaque '#0000ff' -fill white -opaque '#0000ff' \
@@ -47,8 +47,8 @@ done
 con_clave "$src/splash.svg" 291 405 "$out/splash.png"
 con_clave "$src/splash.svg" 582 810 "$out/splash@2x.png"
 
-# Fotogramas del Acerca de: JPEG de línea base (no progresivo), en color, sin metadatos; el
-# @2x, del mismo dibujo al doble, para pantallas de densidad doble.
+# The About box's frames: baseline JPEG (not progressive), in colour, with no metadata; the
+# @2x ones, from the same drawing at twice the size, for double-density screens.
 for n in 1 2; do
     for lado in "300 240 " "600 480 @2x"; do
         read -r w h sufijo <<<"$lado"
@@ -59,7 +59,7 @@ for n in 1 2; do
     done
 done
 
-# Iconos: a 16 píxeles hay un dibujo propio, el resto sale del de 32.
+# Icons: the 16-pixel one has a drawing of its own, the other sizes come from the 32-pixel one.
 for s in 16 22 24 32 48 64 128 256; do
     fuente="$src/icono.svg"
     [[ $s == 16 ]] && fuente="$src/icono16.svg"
@@ -68,8 +68,8 @@ for s in 16 22 24 32 48 64 128 256; do
 done
 cp "$out/icono-32.png" "$out/icono32.png"
 
-# El .ico es de 256 colores: paleta de 8 bits y una máscara de un bit, así que también aquí
-# el alfa se corta antes de reducir colores.
+# The .ico has 256 colours: an 8-bit palette and a one-bit mask, so here too the alpha is
+# cut before the colours are reduced.
 convert "$out/icono-32.png" -channel A -threshold 50% +channel -colors 256 -type PaletteAlpha \
     "ICO:$out/hanoi.ico"
 

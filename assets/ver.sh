@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Hojas de muestra de las imágenes renderizadas, para mirarlas como las verá un jugador.
-# Deja los PNG en ${1:-/tmp/hanoi-ver}; no toca nada del proyecto.
+# Sample sheets of the rendered pictures, to look at them as a player will see them.
+# Leaves the PNGs in ${1:-/tmp/hanoi-ver}; touches nothing in the project.
 set -euo pipefail
 
 cd "$(dirname "$0")/imagenes"
@@ -11,16 +11,16 @@ mkdir -p "$dest"
 claro='#f4f4f4'
 oscuro='#202428'
 
-# Lo que enseñan el botón y la portada: el azul puro se vuelve transparente, sin tolerancia.
+# What the button and the splash show: pure blue turns transparent, with no tolerance.
 recortar() { convert "$1" -transparent '#0000ff' -background "$2" -flatten "$3"; }
 
-# Cuenta los píxeles azulados que no son el azul de la clave: un halo al recortar.
+# Counts the bluish pixels that are not the key's blue: a halo left by the cut-out.
 halo() {
     convert "$1" -fx '(b-max(r,g) > 0.35 && !(r==0 && g==0 && b==1)) ? 1 : 0' \
         -format '%[fx:round(mean*w*h)]' info:
 }
 
-hoja() { # imagen, recorte visible (geometría), ampliación
+hoja() { # picture, visible crop (geometry), zoom
     local img=$1 vis=$2 zoom=$3 base=${1%.png} t
     t=$(mktemp -d)
     convert "$img" -crop "$vis" +repage "$t/visible.png"
@@ -35,7 +35,7 @@ hoja() { # imagen, recorte visible (geometría), ampliación
     rm -rf "$t"
 }
 
-# Los botones solo enseñan las filas 1..97; la portada pierde 2 píxeles por lado.
+# The buttons show only rows 1..97; the splash loses 2 pixels on each side.
 for f in sb1 sb1alt sb2 sb2alt sb3 sb3alt; do
     hoja "$f.png" 199x97+0+1 300%
     hoja "$f@2x.png" 398x194+0+2 100%
@@ -43,8 +43,8 @@ done
 hoja splash.png 287x401+2+2 200%
 hoja splash@2x.png 574x802+4+4 100%
 
-# Acerca de: cada fotograma tal como sale en la caja (sin las 5 filas de abajo y con el icono
-# encima, estirado a 33 × 33 en 144,200), y los dos seguidos ampliados.
+# About box: each frame as the box shows it (without the bottom 5 rows and with the icon on
+# top, stretched to 33 × 33 at 144,200), and the two side by side, enlarged.
 for n in 1 2; do
     convert "acerca$n.jpg" \( icono32.png -resize 33x33! \) -geometry +144+200 -composite \
         -crop 300x235+0+0 +repage "$dest/acerca$n-caja.png"
@@ -52,7 +52,7 @@ done
 convert "$dest/acerca1-caja.png" "$dest/acerca2-caja.png" +append -filter point -resize 200% \
     "$dest/acerca.png"
 
-# Iconos de todos los tamaños, sobre claro y sobre oscuro, a su tamaño y ampliados a 128.
+# Icons of every size, on light and on dark, at their own size and enlarged to 128.
 t=$(mktemp -d)
 for s in 16 22 24 32 48 64 128 256; do
     for fondo in "$claro" "$oscuro"; do

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Corre todos los benchmarks en un Xvfb (1280x1024) con openbox propios e imprime las cifras.
-# Nunca falla por un tiempo: sólo si algo no llega a funcionar.
-# Uso: bash bench/correr.sh   (BUILD=directorio de compilación, por omisión build-bench)
+# Runs every benchmark on an Xvfb (1280x1024) with openbox of its own and prints the figures.
+# No time ever makes it fail: only something that does not work at all.
+# Usage: bash bench/correr.sh   (BUILD=build directory, build-bench by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +25,7 @@ terminar() {
 }
 trap terminar EXIT
 
-# Xvfb elige él mismo un número de pantalla libre y lo escribe en el fd 3.
+# Xvfb picks a free display number itself and writes it to fd 3.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$registros/pantalla" \
   >"$registros/xvfb.log" 2>&1 &
 pids+=($!)

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-# La solución automática a pausa 0 en los dos escritorios: X11 (Xvfb con openbox) y Wayland
-# nativo (weston anidado en otro Xvfb, dibujando con pixman), en pasadas alternas, para cada
-# bench_auto que se le dé (por ejemplo el de antes de un cambio y el de después). Imprime las
-# medianas de (a) la ventana del juego y (c) el suelo de pintura y el cociente Wayland / X11.
-# Nunca falla por un tiempo.
-# Uso: bash bench/escritorios.sh [bench_auto ...]
-#      (por omisión build-bench/bench/bench_auto, que construye; PASADAS=2, DISCOS=12, RONDAS=3)
+# The automatic solution at pause 0 on both desktops: X11 (Xvfb with openbox) and native
+# Wayland (weston nested in another Xvfb, drawing with pixman), in alternate passes, for every
+# bench_auto it is given (for example the one from before a change and the one from after).
+# Prints the medians of (a) the game window and (c) the painting floor, and the Wayland / X11
+# ratio. No time ever makes it fail.
+# Usage: bash bench/escritorios.sh [bench_auto ...]
+#        (by default build-bench/bench/bench_auto, which it builds;
+#        PASADAS=2, DISCOS=12, RONDAS=3)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,7 +35,7 @@ terminar() {
 }
 trap terminar EXIT
 
-# Un Xvfb que elige él mismo su número de pantalla; deja ":N" en el fichero $1.
+# An Xvfb that picks its display number itself; leaves ":N" in the file $1.
 xvfb() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$registros/$1" \
     >"$registros/$1.log" 2>&1 &
@@ -71,8 +72,8 @@ for _ in $(seq 200); do
 done
 [[ -S $XDG_RUNTIME_DIR/$enchufe ]] || { cat "$registros/weston.log"; echo "weston no arrancó" >&2; exit 1; }
 
-# Una pasada de bench_auto; deja "a c" (las dos medianas) en la salida.
-medir() { # escritorio programa
+# One pass of bench_auto; writes "a c" (the two medians) to the output.
+medir() { # desktop program
   local salida
   if [[ $1 == x11 ]]; then
     salida=$(DISPLAY=$x11 QT_QPA_PLATFORM=xcb "$2" --discos "$discos" --rondas "$rondas" --partes ac)

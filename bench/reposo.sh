@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Coste en reposo: CPU que gasta el juego en 10 s sin hacer nada, con el reloj parado y con el
-# reloj en marcha (un disco de origen elegido y nada más). Mide desde fuera, en /proc.
-# Uso: DISPLAY=... bench/reposo.sh RUTA_DEL_JUEGO [SEGUNDOS]
+# Idle cost: the CPU the game spends in 10 s doing nothing, with the clock stopped and with the
+# clock running (a source disc chosen and nothing more). Measures from outside, in /proc.
+# Usage: DISPLAY=... bench/reposo.sh GAME_PATH [SECONDS]
 set -euo pipefail
 
 programa=$1
 segundos=${2:-10}
 titulo='^Las Daziva Za Zurov$'
 
-# Nanosegundos de CPU de todos los hilos del proceso (schedstat), y los
-# ticks de utime+stime de /proc/PID/stat como comprobación.
+# CPU nanoseconds of all the process's threads (schedstat), and the
+# utime+stime ticks of /proc/PID/stat as a cross-check.
 cpu_ns() {
   local total=0 t
   for t in /proc/"$1"/task/*/schedstat; do
@@ -21,19 +21,19 @@ cpu_ns() {
   echo "$total"
 }
 cpu_ticks() {
-  # Campos 14 y 15, contados tras el nombre del programa entre paréntesis.
+  # Fields 14 and 15, counted after the program's name in parentheses.
   local resto
   resto=$(sed 's/^.*) //' /proc/"$1"/stat)
   awk '{print $12 + $13}' <<< "$resto"
 }
 
-# Veces que los hilos del proceso se durmieron por su cuenta: cada una es un
-# despertar. No depende de lo cargada que esté la máquina, el tiempo sí.
+# Times the process's threads went to sleep of their own accord: each one is a
+# wake-up. It does not depend on how loaded the machine is; the time does.
 despertares() {
   cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'
 }
 
-# ¿Cambia la pantalla en medio segundo? Así se ve si el reloj corre.
+# Does the screen change within half a second? That shows whether the clock runs.
 pantalla_cambia() {
   local a b
   a=$(import -window root rgb:- 2>/dev/null | md5sum)
@@ -42,7 +42,7 @@ pantalla_cambia() {
   [[ $a != "$b" ]] && echo "sí" || echo "no"
 }
 
-medir() { # $1 = pid; escribe "porcentaje_de_un_núcleo ticks despertares_por_segundo"
+medir() { # $1 = pid; writes "percent_of_one_core ticks wakeups_per_second"
   local pid=$1 n0 n1 k0 k1 d0 d1
   n0=$(cpu_ns "$pid"); k0=$(cpu_ticks "$pid"); d0=$(despertares "$pid")
   sleep "$segundos"
@@ -63,13 +63,13 @@ for _ in $(seq 1 100); do
   [[ -n $ventana ]] && break
   sleep 0.2
 done
-sleep 2 # el splash ya se fue y la ventana se ha asentado
+sleep 2 # the splash has gone and the window has settled
 
 cambia_parado=$(pantalla_cambia)
 read -r parado ticks_parado desp_parado < <(medir "$pid")
 
 xdotool windowactivate --sync "$ventana" >/dev/null 2>&1 || true
-xdotool key --clearmodifiers 1 # torre 1 como origen: el reloj arranca
+xdotool key --clearmodifiers 1 # tower 1 as the source: the clock starts
 sleep 1
 cambia_marcha=$(pantalla_cambia)
 read -r marcha ticks_marcha desp_marcha < <(medir "$pid")
