@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Comprueba cada imagen metida en el programa tal como la leerá la interfaz.
+// Checks every picture built into the program as the interface will read it.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -35,8 +35,8 @@ QImage imagen(const QString& ruta) {
 
 bool esAzul(const QImage& img, int x, int y) { return img.pixel(x, y) == azul; }
 
-// Un PNG de 24 bits de verdad: color RGB de 8 bits por canal, sin alfa ni paleta. QImage lo
-// convierte a 32 bits al leerlo, así que se mira la cabecera del fichero.
+// A true 24-bit PNG: RGB colour with 8 bits per channel, no alpha and no palette. QImage turns
+// it into 32 bits when it reads it, so the file's header is what is checked.
 struct CabeceraPng {
     int ancho = 0, alto = 0, bits = 0, tipoColor = -1;
 };
@@ -53,8 +53,8 @@ CabeceraPng cabeceraPng(const QByteArray& d) {
     return c;
 }
 
-// Píxeles de dibujo pegados a la clave que tiran a azul: el halo que deja un borde suavizado
-// mezclado con el fondo y que se ve al quitar el azul.
+// Pixels of the picture next to the key that lean towards blue: the halo left by an anti-aliased
+// edge blended with the background, which shows once the blue is taken away.
 int pixelesDeHalo(const QImage& img) {
     int halo = 0;
     for (int y = 0; y < img.height(); ++y)
@@ -88,8 +88,8 @@ double fraccionIgual(const QImage& a, const QImage& b, const QRect& r) {
     return double(n) / (r.width() * r.height());
 }
 
-// Lectura con libjpeg tal cual la hace la caja Acerca de; un error se devuelve en vez de
-// terminar el programa, que es lo que haría el gestor de errores por omisión.
+// Reading with libjpeg just as the About box does it; an error is returned instead of ending
+// the program, which is what the default error handler would do.
 struct ErrorJpeg {
     jpeg_error_mgr mgr;
     std::jmp_buf salto;
@@ -152,7 +152,7 @@ class PruebaRecursos : public QObject {
     Q_OBJECT
 
   private slots:
-    // Lo que hay en :/imagenes es justo lo que la interfaz abre, ni más ni menos.
+    // What is in :/imagenes is exactly what the interface opens, no more and no less.
     void listaCompleta() {
         QSet<QString> esperadas = {"splash.png",  "splash@2x.png",  "acerca1.jpg", "acerca1@2x.jpg",
                                    "acerca2.jpg", "acerca2@2x.jpg", "icono32.png", "hanoi.ico"};
@@ -164,14 +164,14 @@ class PruebaRecursos : public QObject {
         QCOMPARE(QSet<QString>(hay.begin(), hay.end()), esperadas);
     }
 
-    // Botones y portada: 24 bits, fondo azul puro, el dibujo dentro de lo que se ve y un borde
-    // que no deja halo azul al hacer transparente la clave.
+    // Buttons and splash: 24 bits, a pure blue background, the picture inside what shows and an
+    // edge that leaves no blue halo when the key is made transparent.
     void conClave_data() {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QSize>("tamano");
-        QTest::addColumn<QRect>("visible"); // fuera de aquí todo es azul
+        QTest::addColumn<QRect>("visible"); // outside it everything is blue
         for (const QString& b : botones) {
-            // El botón enseña las filas 1..97 y deja libre el tercio derecho.
+            // The button shows rows 1..97 and leaves its right third free.
             QTest::newRow(qPrintable(b)) << b + ".png" << QSize(199, 100) << QRect(0, 1, 133, 97);
             QTest::newRow(qPrintable(b + "@2x"))
                 << b + "@2x.png" << QSize(398, 200) << QRect(0, 2, 266, 194);
@@ -204,13 +204,13 @@ class PruebaRecursos : public QObject {
                     QFAIL(qPrintable(
                         QStringLiteral("dibujo fuera de lo visible en %1,%2").arg(x).arg(y)));
 
-        // Ni en blanco ni tapada del todo: hay fondo y hay dibujo.
+        // Neither blank nor wholly covered: there is background and there is picture.
         const double fondo = fraccionAzul(img, img.rect());
         QVERIFY2(fondo > 0.2 && fondo < 0.9, qPrintable(QString::number(fondo)));
         QCOMPARE(pixelesDeHalo(img), 0);
     }
 
-    // La versión @2x es el mismo dibujo: su silueta, reducida, coincide con la normal.
+    // The @2x version is the same picture: its outline, scaled down, matches the normal one.
     void dobleEsElMismoDibujo_data() {
         QTest::addColumn<QString>("nombre");
         for (const QString& b : botones)
@@ -235,8 +235,8 @@ class PruebaRecursos : public QObject {
         QVERIFY2(parecido > 0.97, qPrintable(QString::number(parecido)));
     }
 
-    // Pulsado, el pingüino no se mueve y la cifra sí: la mitad derecha del dibujo es la misma
-    // y la de la cifra cambia. Y cada torre tiene su propia cifra.
+    // Pressed, the penguin stays still and the digit moves: the right half of the picture is the
+    // same and the digit's half changes. And every tower has a digit of its own.
     void pulsadoSoloGiraLaCifra_data() {
         QTest::addColumn<int>("torre");
         QTest::newRow("1") << 1;
@@ -259,7 +259,7 @@ class PruebaRecursos : public QObject {
         QVERIFY(fraccionIgual(pulsado, otroPulsado, cifra) < 0.8);
     }
 
-    // Los fotogramas del Acerca de se leen con libjpeg directamente, como en la caja.
+    // The About box's frames are read with libjpeg directly, as in the box.
     void fotogramasAcerca_data() {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<int>("escala");
@@ -282,7 +282,7 @@ class PruebaRecursos : public QObject {
         QCOMPARE(j.espacio, JCS_YCbCr);
         QVERIFY(!j.progresivo);
         QCOMPARE(j.filasLeidas, 240 * escala);
-        // Sin marco de inicio de imagen progresivo (SOF2) en el fichero.
+        // No progressive start-of-frame marker (SOF2) in the file.
         QVERIFY(datos.contains("\xff\xc0"));
         QVERIFY(!datos.contains("\xff\xc2"));
     }
@@ -317,7 +317,7 @@ class PruebaRecursos : public QObject {
         std::size_t distintos = 0;
         for (std::size_t i = 0; i < a.pixeles.size(); ++i)
             distintos += std::abs(int(a.pixeles[i]) - int(b.pixeles[i])) > 40;
-        // Cambia algo que se ve (el disco y la aleta), no toda la escena.
+        // Something visible changes (the disc and the flipper), not the whole scene.
         const double fraccion = double(distintos) / a.pixeles.size();
         QVERIFY2(fraccion > 0.01 && fraccion < 0.3, qPrintable(QString::number(fraccion)));
     }
@@ -336,17 +336,17 @@ class PruebaRecursos : public QObject {
         QFETCH(int, lado);
         const QImage img = imagen(":/imagenes/" + nombre);
         QCOMPARE(img.size(), QSize(lado, lado));
-        // El motivo llena el icono: el centro se ve y las esquinas redondeadas no.
+        // The motif fills the icon: the centre shows and the rounded corners do not.
         QCOMPARE(qAlpha(img.pixel(lado / 2, lado / 2)), 255);
         QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
     }
 
-    // El .ico de la caja Acerca de: 32 × 32 y de 256 colores (paleta de 8 bits).
+    // The About box's .ico: 32 × 32 with 256 colours (an 8-bit palette).
     void icoDe256Colores() {
         const QByteArray d = leer(":/imagenes/hanoi.ico");
         QVERIFY(d.size() > 6 + 16 + 40);
         const auto* p = reinterpret_cast<const uchar*>(d.constData());
-        QCOMPARE(qFromLittleEndian<quint16>(p + 2), quint16(1)); // icono, no cursor
+        QCOMPARE(qFromLittleEndian<quint16>(p + 2), quint16(1)); // icon, not cursor
         QVERIFY(qFromLittleEndian<quint16>(p + 4) >= 1);
         const uchar* entrada = p + 6;
         QCOMPARE(int(entrada[0]), 32);
@@ -357,7 +357,7 @@ class PruebaRecursos : public QObject {
         const uchar* bmp = p + desplazamiento;
         QCOMPARE(qFromLittleEndian<quint32>(bmp), quint32(40));
         QCOMPARE(qFromLittleEndian<qint32>(bmp + 4), 32);
-        QCOMPARE(qFromLittleEndian<qint32>(bmp + 8), 64); // imagen más máscara
+        QCOMPARE(qFromLittleEndian<qint32>(bmp + 8), 64); // image plus mask
         QCOMPARE(qFromLittleEndian<quint16>(bmp + 14), quint16(8));
 
         if (!QImageReader::supportedImageFormats().contains("ico"))
