@@ -14,32 +14,10 @@ nucleos=$(nproc)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$nucleos" --target hanoi bench_auto bench_memoria vigia_arranque
 
-registros=$(mktemp -d)
-pids=()
-terminar() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$registros"
-}
-trap terminar EXIT
-
-# Xvfb picks a free display number itself and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$registros/pantalla" \
-  >"$registros/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [[ -s $registros/pantalla ]] && break
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$registros/pantalla")"
-openbox >"$registros/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+source bench/escritorio.sh
+pantalla_nueva x11 DISPLAY
+export DISPLAY
+openbox_en "$DISPLAY"
 
 export QT_QPA_PLATFORM=xcb
 export LC_ALL=C.UTF-8

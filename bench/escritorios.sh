@@ -24,43 +24,17 @@ pasadas=${PASADAS:-2}
 discos=${DISCOS:-12}
 rondas=${RONDAS:-3}
 
-registros=$(mktemp -d)
-pids=()
-terminar() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$registros"
-}
-trap terminar EXIT
-
-# An Xvfb that picks its display number itself; leaves ":N" in the file $1.
-xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$registros/$1" \
-    >"$registros/$1.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    [[ -s $registros/$1 ]] && break
-    sleep 0.1
-  done
-  echo ":$(cat "$registros/$1")"
-}
+source bench/escritorio.sh
 
 export XDG_RUNTIME_DIR="$registros/xdg"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export LC_ALL=C.UTF-8
 unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON WAYLAND_DISPLAY
 
-x11=$(xvfb x11)
-DISPLAY=$x11 openbox >"$registros/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  DISPLAY=$x11 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+pantalla_nueva x11 x11
+openbox_en "$x11"
 
-anidado=$(xvfb wayland)
+pantalla_nueva wayland anidado
 enchufe="hanoi-bench-$$"
 printf '[core]\nidle-time=0\n\n[input-method]\npath=\n\n[shell]\nlocking=false\npanel-position=none\n' >"$registros/weston.ini"
 DISPLAY=$anidado weston --backend=x11-backend.so --use-pixman --socket="$enchufe" \

@@ -1,0 +1,45 @@
+# SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The benchmarks' own desktops, sourced by the bench scripts: X servers that
+# pick a free display number themselves, openbox on one of them, and the
+# clean-up of everything started here when the script ends.
+#
+#   source bench/escritorio.sh
+#   pantalla_nueva x11 DISPLAY     # an Xvfb 1280 x 1024; sets DISPLAY to ":N"
+#   openbox_en "$DISPLAY"          # openbox on it, once it manages windows
+#
+# $registros is a fresh folder for logs and sockets, removed at the end.
+
+registros=$(mktemp -d)
+pids=()
+terminar() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$registros"
+}
+trap terminar EXIT
+
+# An Xvfb (1280 x 1024) named $1 for its log; the variable named $2 gets ":N".
+pantalla_nueva() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$registros/$1" \
+    >"$registros/$1.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [[ -s $registros/$1 ]] && break
+    sleep 0.1
+  done
+  [[ -s $registros/$1 ]] || { echo "Xvfb no arrancó" >&2; exit 1; }
+  printf -v "$2" ':%s' "$(cat "$registros/$1")"
+}
+
+# openbox on the display $1, once it says it manages the windows.
+openbox_en() {
+  DISPLAY=$1 openbox >"$registros/openbox$1.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+    sleep 0.1
+  done
+}
