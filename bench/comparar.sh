@@ -39,10 +39,6 @@ export DISPLAY
 openbox_en "$DISPLAY"
 
 export QT_QPA_PLATFORM=xcb
-export LC_ALL=C.UTF-8
-unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-export XDG_RUNTIME_DIR="$registros/xdg"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 cifra() { awk '/^\('"$1"'\) / { print $(NF - 1) }'; }
 echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $nucleos, carga $(cut -d' ' -f1-3 /proc/loadavg)"

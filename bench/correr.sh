@@ -20,10 +20,6 @@ export DISPLAY
 openbox_en "$DISPLAY"
 
 export QT_QPA_PLATFORM=xcb
-export LC_ALL=C.UTF-8
-unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-export XDG_RUNTIME_DIR="$registros/xdg"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $nucleos, pantalla $DISPLAY 1280x1024, openbox"
 echo

@@ -8,7 +8,9 @@
 #   pantalla_nueva x11 DISPLAY     # an Xvfb 1280 x 1024; sets DISPLAY to ":N"
 #   openbox_en "$DISPLAY"          # openbox on it, once it manages windows
 #
-# $registros is a fresh folder for logs and sockets, removed at the end.
+# $registros is a fresh folder for logs and sockets, removed at the end. The
+# programs started afterwards get a C.UTF-8 locale, their own runtime folder
+# and no session bus, accessibility or Wayland display of the caller's.
 
 registros=$(mktemp -d)
 pids=()
@@ -20,6 +22,11 @@ terminar() {
   rm -rf "$registros"
 }
 trap terminar EXIT
+
+export LC_ALL=C.UTF-8
+unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR="$registros/xdg"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # An Xvfb (1280 x 1024) named $1 for its log; the variable named $2 gets ":N".
 pantalla_nueva() {

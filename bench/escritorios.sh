@@ -26,11 +26,6 @@ rondas=${RONDAS:-3}
 
 source bench/escritorio.sh
 
-export XDG_RUNTIME_DIR="$registros/xdg"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export LC_ALL=C.UTF-8
-unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON WAYLAND_DISPLAY
-
 pantalla_nueva x11 x11
 openbox_en "$x11"
 
