@@ -6,6 +6,7 @@ maximised game won with the keyboard, and F10 ending it."""
 import argparse
 import os
 import re
+import signal
 import sys
 import tempfile
 import time
@@ -63,20 +64,41 @@ class WestonConBienvenida(Escritorio):
         proceso = super()._lanzar(nombre, orden, **extra)
         if nombre == "programa":
             self.programa = proceso
-
-            # A coarse count while waiting: the splash is up for its 1.5 s only, less
-            # on a loaded machine, and the exact bounds take long to work out.
-            def pintada():
-                self._comprobar_vivo("programa", proceso)
-                img = capturar(self)
-                muestras = img.colores(0, 0, img.ancho, img.alto, paso=4)
-                dibujo = (sum(muestras.values()) - muestras[FONDO_WAYLAND]) * 16
-                if dibujo >= img.ancho * img.alto * 9 // 10:
-                    raise FalloPrueba("la ventana del juego salió antes de verse pintada la bienvenida")
-                return img if dibujo > ANCHO * ALTO // 4 else None
-            self.captura_splash = esperar(pintada, PLAZO, 0.05, "la bienvenida se ve sobre weston")
+            # The splash is up for its 1.5 s only, and a loaded machine may spend them before a
+            # screenshot catches it. So the program is held still (SIGSTOP) as soon as its log
+            # shows the splash's first picture handed to weston, which then shows it for as
+            # long as it takes to photograph; then the program goes on.
+            esperar(lambda: self._bienvenida_entregada(proceso), PLAZO, 0.01,
+                    "la bienvenida entrega su primera imagen a weston")
+            os.kill(proceso.pid, signal.SIGSTOP)
+            try:
+                self.captura_splash = esperar(self._bienvenida_pintada, PLAZO, 0.05,
+                                              "la bienvenida se ve sobre weston")
+            finally:
+                os.kill(proceso.pid, signal.SIGCONT)
             guardar(self.captura_splash, self.ruta_captura)
         return proceso
+
+    def _bienvenida_entregada(self, proceso):
+        """True once the first window's surface has had a buffer attached and committed."""
+        self._comprobar_vivo("programa", proceso)
+        registro = self.protocolo()
+        ventana = re.search(r"get_xdg_surface\(new id xdg_surface@\d+, (wl_surface@\d+)\)", registro)
+        if not ventana:
+            return False
+        superficie = re.escape(ventana.group(1))
+        resto = registro[ventana.end():]
+        pegada = re.search(superficie + r"\.attach\(wl_buffer@\d+", resto)
+        return bool(pegada) and re.search(superficie + r"\.commit\(\)", resto[pegada.end():]) is not None
+
+    def _bienvenida_pintada(self):
+        """The screenshot once weston shows the splash; a coarse count, the exact bounds later."""
+        img = capturar(self)
+        muestras = img.colores(0, 0, img.ancho, img.alto, paso=4)
+        dibujo = (sum(muestras.values()) - muestras[FONDO_WAYLAND]) * 16
+        if dibujo >= img.ancho * img.alto * 9 // 10:
+            raise FalloPrueba("la ventana del juego salió antes de verse pintada la bienvenida")
+        return img if dibujo > ANCHO * ALTO // 4 else None
 
     def protocolo(self):
         with open(os.path.join(self._dir, "programa.log"), errors="replace") as f:
