@@ -265,7 +265,7 @@ Configuracion Juego::AceptarConfiguracion(std::string_view discos, std::string_v
 void Juego::ModoCompeticion1Click() {
     Competicion = true;
     Puntuacion = 0;
-    NuevoJuego(2);
+    NuevoJuego(DiscosPrimerNivel);
 }
 
 void Juego::Auto1Click() {
@@ -319,7 +319,7 @@ void Juego::PasoCompeticion(double v) {
     const double bruto = 100.0 * v - 10.0 * static_cast<double>(Movimientos - m);
     Puntuacion += static_cast<std::int64_t>(std::trunc(bruto));
     pantalla_.mostrarMensaje(TextoNivelCompletado(textoPanel2_, Movimientos, Puntuacion));
-    if (NumDiscos >= 6) {
+    if (NumDiscos >= DiscosUltimoNivel) {
         Competicion = false;
     } else {
         ++NumDiscos;

@@ -23,6 +23,10 @@ static_assert(MaxDiscos <= std::numeric_limits<std::int64_t>::digits,
 // the moves of the automatic solution, in milliseconds.
 constexpr int DiscosIniciales = 5;
 constexpr int RetardoInicial = 200;
+// Competition mode plays one level per disc count, from the first level's
+// count up to the last one's.
+constexpr int DiscosPrimerNivel = 2;
+constexpr int DiscosUltimoNivel = 6;
 
 // The configuration shows a speed from 0 (slowest) to VelocidadMaxima; the
 // game keeps the pause between automatic moves, truncated to whole ms.
