@@ -5,6 +5,7 @@ maximised game won with the keyboard, and F10 ending it."""
 
 import argparse
 import os
+import platform
 import re
 import signal
 import subprocess
@@ -62,11 +63,20 @@ class BienvenidaSinPintar(FalloPrueba):
     """The game window came before the splash could be held on the screen."""
 
 
+# The system call numbers of poll and ppoll, where the event loop waits.
+ESPERAS = {"x86_64": ("7", "271"), "aarch64": ("73",)}.get(platform.machine(), ())
+
+
 def en_espera(pid):
-    """True while the program's main thread waits in its event loop (poll or ppoll)."""
+    """True while the program's main thread waits in its event loop (poll or ppoll); on a
+    machine whose numbers are not known here, as soon as it sleeps at all."""
     try:
         with open(f"/proc/{pid}/syscall") as f:
-            return f.read().split()[0] in ("7", "271")
+            llamada = f.read().split()[0]
+        if ESPERAS:
+            return llamada in ESPERAS
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "S"
     except (OSError, IndexError):
         return False
 
