@@ -37,6 +37,10 @@ class Oyente:
         self._e = e
         self._contexto = GLib.MainContext.default()
         self.sucesos = []  # (type, role, name) as read when the event came
+        # The role of every object heard from, asked once: during a solution the status labels
+        # change their names dozens of times a second, and asking the busy program each time
+        # would fall further and further behind.
+        self._roles = {}
         self._oyente = e._atspi.EventListener.new(self._llega)
         for tipo in SUCESOS:
             self._oyente.register(tipo)
@@ -44,9 +48,11 @@ class Oyente:
     def _llega(self, suceso):
         try:
             fuente = suceso.source
-            rol = fuente.get_role_name()
             if suceso.type.startswith("object:state-changed") and not suceso.detail1:
                 return
+            rol = self._roles.get(fuente)
+            if rol is None:
+                rol = self._roles[fuente] = fuente.get_role_name()
             if rol not in ("canvas", "notification"):
                 return
             self.sucesos.append((suceso.type, rol, fuente.get_name() or ""))
@@ -54,10 +60,16 @@ class Oyente:
             pass
 
     def bombear(self, segundos_=0.05):
-        fin = time.monotonic() + segundos_
+        """Hands over the events that have come, for `segundos_` at least. Those already
+        waiting are all handed over, unless they keep coming for a whole second more: then
+        it returns anyway, so that every wait still sees its deadline."""
+        inicio = time.monotonic()
+        fin = inicio + segundos_
+        tope = max(fin, inicio + 1.0)
         while True:
             while self._contexto.iteration(False):
-                pass
+                if time.monotonic() >= tope:
+                    return
             if time.monotonic() >= fin:
                 return
             time.sleep(0.01)
