@@ -99,6 +99,16 @@ def esperar_cierre(e, titulo):
     esperar(lambda: e.ventana_x(titulo) is None, PLAZO, 0.05, f"the box «{titulo}» closes")
 
 
+def aceptar(e, caja, titulo, vuelta, que):
+    """Return to a box once it holds the keyboard; the box closes and, unless `vuelta` is None,
+    the keyboard goes back to that window."""
+    esperar_foco(e, caja, que)
+    pulsar(e, "Return")
+    esperar_cierre(e, titulo)
+    if vuelta is not None:
+        esperar_foco(e, vuelta, f"after {que}")
+
+
 def movidas(e, n, que):
     return esperar_estado(e, lambda p: p[1] == f"Llevas {n} movimientos", que)
 
@@ -180,9 +190,7 @@ def caso_cajas(programa):
         comprobar_caja(e, ayuda, juego, "help box")
         comprobar_margenes(e, TITULO_APLICACION, "help box")
         comprobar_minimizar_con_dueno(e, ayuda, juego)
-        pulsar(e, "Return")
-        esperar_cierre(e, TITULO_APLICACION)
-        esperar_foco(e, juego, "after the help box")
+        aceptar(e, ayuda, TITULO_APLICACION, juego, "the help box")
         pulsar(e, "1", "3")
         movidas(e, 1, "digits reach the game after the help box, without a click")
 
@@ -195,10 +203,7 @@ def caso_cajas(programa):
         pulsar(e, "1", "Return")
         mensaje = esperar_caja(e, TITULO_APLICACION)
         comprobar_caja(e, mensaje, config, "settings message")
-        esperar_foco(e, mensaje, "the settings message")
-        pulsar(e, "Return")
-        esperar_cierre(e, TITULO_APLICACION)
-        esperar_foco(e, config, "after the settings message")
+        aceptar(e, mensaje, TITULO_APLICACION, config, "the settings message")
         pulsar(e, "Escape")
         esperar_cierre(e, TITULO_CONFIG)
         esperar_foco(e, juego, "after the settings dialog")
@@ -214,10 +219,7 @@ def caso_cajas(programa):
                 comprobar_caja(e, acerca, juego, "About box")
             sitios.append(esperar(lambda: cliente(e, acerca) if marco(e, acerca)[2] else None, PLAZO, 0.05,
                                   "the About box is framed"))
-            esperar_foco(e, acerca, f"the About box ({vez})")
-            pulsar(e, "Return")
-            esperar_cierre(e, TITULO_ACERCA)
-            esperar_foco(e, juego, f"after the About box ({vez})")
+            aceptar(e, acerca, TITULO_ACERCA, juego, f"the About box ({vez})")
         ver("About box client area, first and second showing", sitios)
         comprobar(sitios[0] == sitios[1], f"the About box moved between showings: {sitios}")
         x, y, ancho, alto = sitios[0]
@@ -232,10 +234,7 @@ def caso_cajas(programa):
         ayuda = esperar_caja(e, TITULO_APLICACION)
         comprobar(e.textos_estado()[1] == "Llevas 3 movimientos",
                   f"Alt+1 or Ctrl+1 chose a tower: {e.textos_estado()}")
-        esperar_foco(e, ayuda, "the second help box")
-        pulsar(e, "Return")
-        esperar_cierre(e, TITULO_APLICACION)
-        esperar_foco(e, juego, "after the second help box")
+        aceptar(e, ayuda, TITULO_APLICACION, juego, "the second help box")
         pulsar(e, "KP_1", "KP_3")
         movidas(e, 4, "the keypad's digits play")
 
@@ -252,15 +251,11 @@ def caso_cajas(programa):
         pulsar(e, "F4")
         aviso = esperar_caja(e, TITULO_AVISO)
         comprobar_caja(e, aviso, juego, "notice")
-        esperar_foco(e, aviso, "the notice")
-        pulsar(e, "Return")
-        esperar_cierre(e, TITULO_AVISO)
-        esperar_foco(e, juego, "after the notice")
+        aceptar(e, aviso, TITULO_AVISO, juego, "the notice")
         esperar(lambda: e.nombre(llevas) != "Llevas 0 movimientos", PLAZO, 0.05, "the solution is running")
         pulsar(e, "alt+1", "ctrl+1", "F1")
-        esperar_foco(e, esperar_caja(e, TITULO_APLICACION), "the help box during the solution")
-        pulsar(e, "Return")
-        esperar_cierre(e, TITULO_APLICACION)
+        aceptar(e, esperar_caja(e, TITULO_APLICACION), TITULO_APLICACION, None,
+                "the help box during the solution")
         antes = e.nombre(llevas)
         esperar(lambda: e.nombre(llevas) != antes, PLAZO, 0.05, "Alt+1 and Ctrl+1 left the solution running")
         pulsar(e, "Escape")
@@ -272,10 +267,7 @@ def caso_cajas(programa):
         competicion = esperar_caja(e, TITULO_APLICACION)
         comprobar_caja(e, competicion, juego, "competition box")
         comprobar_margenes(e, TITULO_APLICACION, "competition box")
-        esperar_foco(e, competicion, "the competition box")
-        pulsar(e, "Return")
-        esperar_cierre(e, TITULO_APLICACION)
-        esperar_foco(e, juego, "after the competition box")
+        aceptar(e, competicion, TITULO_APLICACION, juego, "the competition box")
         esperar_estado(e, lambda p: p[0].startswith("3 discos"), "the next level")
         pulsar(e, "1", "3")
         movidas(e, 1, "digits reach the game after the competition box")
@@ -297,10 +289,7 @@ def caso_sin_gestor(programa):
         pulsar(e, "F1")
         ayuda = esperar_caja(e, TITULO_APLICACION)
         comprobar(dueno(e, ayuda) == juego, f"the help box is owned by {dueno(e, ayuda)!r}, not by the game")
-        esperar_foco(e, ayuda, "the help box")
-        pulsar(e, "Return")
-        esperar_cierre(e, TITULO_APLICACION)
-        esperar_foco(e, juego, "after the help box, with no window manager")
+        aceptar(e, ayuda, TITULO_APLICACION, juego, "the help box, with no window manager")
         pulsar(e, "1", "2")
         movidas(e, 2, "digits play after the help box")
         pulsar(e, "F10")

@@ -40,9 +40,7 @@ class PruebaLector : public QObject {
     void initTestCase() {
         v.crear();
         w = fPrincipal;
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(v.mostrarPrincipal());
     }
     void cleanupTestCase() { v.destruir(); }
     void init() {

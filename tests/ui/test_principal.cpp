@@ -103,9 +103,7 @@ class PruebaPrincipal : public QObject {
         });
         v.crear();
         w = fPrincipal;
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(v.mostrarPrincipal());
     }
     void cleanupTestCase() { v.destruir(); }
     void cleanup() { vigia_.stop(); }

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 
@@ -45,6 +46,12 @@ struct VentanasPrueba {
                 caja->done(QMessageBox::Ok);
             }
         });
+    }
+    // Shows the game window and answers whether it came to hold the keyboard.
+    bool mostrarPrincipal() {
+        fPrincipal->show();
+        fPrincipal->activateWindow();
+        return QTest::qWaitForWindowActive(fPrincipal);
     }
     void destruir() {
         Aplicacion::setObservadorMensajes({});
