@@ -63,5 +63,8 @@ if [[ $(id -u) -ne 0 ]]; then
   SUDO="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+# Another install on the machine (a second checkout's test command, the
+# desktop's updater) holds dpkg's lock for a while: wait for it, not fail.
+espera=(-o DPkg::Lock::Timeout=600)
+$SUDO apt-get "${espera[@]}" update -qq
+$SUDO apt-get "${espera[@]}" install -y -qq --no-install-recommends "${faltan[@]}"
