@@ -13,6 +13,7 @@
 #include "plataforma/barraestado.h"
 #include "plataforma/botonimagen.h"
 #include "plataforma/forma.h"
+#include "plataforma/letra.h"
 #include "plataforma/marco.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/reloj.h"
@@ -75,7 +76,9 @@ std::string separadorDelUsuario() { return QLocale().decimalPoint().toStdString(
 
 TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
     setWindowTitle(QString::fromUtf8(TituloPrincipal));
-    setGeometry(249, 193, 687, 476);
+    // Where it comes back to when un-maximised: as designed, at the factor
+    // of the desktop's text.
+    setGeometry(Escalar(QRect(249, 193, 687, 476)));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
     Aplicacion::setVentanaPrincipal(this);

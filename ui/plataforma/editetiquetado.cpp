@@ -3,11 +3,13 @@
 // EditEtiquetado: a text field that carries its caption just above it.
 #include "editetiquetado.h"
 
+#include "letra.h"
+
 #include <QEvent>
 #include <QLabel>
 
 namespace {
-constexpr int separacion = 3; // between the caption's bottom and the field's top
+constexpr int separacion = 3; // between the caption's bottom and the field's top, as designed
 }
 
 EditEtiquetado::EditEtiquetado(const QString& etiqueta, QWidget* padre)
@@ -54,5 +56,5 @@ void EditEtiquetado::moveEvent(QMoveEvent* evento) {
 
 void EditEtiquetado::colocarEtiqueta() {
     if (etiqueta_)
-        etiqueta_->move(x(), y() - separacion - etiqueta_->height());
+        etiqueta_->move(x(), y() - Escalar(separacion) - etiqueta_->height());
 }
