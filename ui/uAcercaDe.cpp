@@ -161,9 +161,12 @@ void TAboutBox::showEvent(QShowEvent* evento) {
     // once the box has been on screen, so centring the frame would put the
     // first showing elsewhere than the later ones.
     if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        const QRect area = pantalla->availableGeometry();
         QRect cliente(QPoint(), size());
-        cliente.moveCenter(pantalla->availableGeometry().center());
-        setGeometry(cliente);
+        cliente.moveCenter(area.center());
+        // Where the frame's title bar would leave the screen, the box comes
+        // down enough to show it.
+        setGeometry(ClienteDentroDe(cliente, MarcoDe(this), area));
     }
     // Restarted at each showing; the frame that was on top at the last
     // close stays on top until the first tick.

@@ -11,8 +11,10 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/updown.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -120,7 +122,11 @@ TfConfig::TfConfig(Juego& juego, QWidget* padre)
 }
 
 int TfConfig::ShowModal() {
-    move(Escalar(Sitio.x()), Escalar(Sitio.y()));
+    // The same place every time, wholly on the screen with its frame.
+    QRect exterior(QPoint(Escalar(Sitio.x()), Escalar(Sitio.y())), size().grownBy(MarcoDe(this)));
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        exterior = DentroDe(exterior, pantalla->availableGeometry());
+    move(exterior.topLeft());
     return EjecutarModal(this);
 }
 

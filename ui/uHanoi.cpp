@@ -77,8 +77,13 @@ std::string separadorDelUsuario() { return QLocale().decimalPoint().toStdString(
 TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
     setWindowTitle(QString::fromUtf8(TituloPrincipal));
     // Where it comes back to when un-maximised: as designed, at the factor
-    // of the desktop's text.
-    setGeometry(Escalar(QRect(249, 193, 687, 476)));
+    // of the desktop's text, and wholly on the screen with its frame. The
+    // frame is not known yet (the window opens maximised, with a frame of
+    // its own): a frame as large as common ones is allowed for.
+    QRect normal = Escalar(QRect(249, 193, 687, 476));
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        normal = ClienteDentroDe(normal, MarcoDe(this), pantalla->availableGeometry());
+    setGeometry(normal);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
     Aplicacion::setVentanaPrincipal(this);

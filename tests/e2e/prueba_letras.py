@@ -5,7 +5,7 @@ frames with xprop, texts and their places through AT-SPI, what is drawn from scr
 
 One desktop per process: `defecto` (a bare X11 session: Qt's own font), `gnome` (GNOME's
 Cantarell 11, through Qt's GTK theme), `grande` (a player's DejaVu Sans 14, about 19 pixels,
-through the same theme)."""
+through the same theme), `escala150` (QT_SCALE_FACTOR=1.5)."""
 
 import argparse
 import os
@@ -286,7 +286,33 @@ def caso_grande(programa):
         subprocess.run(["rm", "-rf", carpeta])
 
 
-CASOS = {"defecto": caso_defecto, "gnome": caso_gnome, "grande": caso_grande}
+def caso_escala150(programa):
+    """At 150 % every window lies on the screen, the un-maximised one too."""
+    with Escritorio(programa, entorno_programa={"QT_SCALE_FACTOR": "1.5"}) as e:
+        partida_inicial(e)
+        e.tecla("F9")
+        e.esperar_activa(TITULO_CONFIG)
+        comprobar_en_pantalla(e, TITULO_CONFIG, "150 %: settings dialog")
+        e.tecla("Escape")
+        esperar(lambda: e.ventana_x(TITULO_CONFIG) is None, PLAZO, 0.05, "Esc closes the settings dialog")
+        e.tecla("alt+y", "c")
+        e.esperar_activa(TITULO_ACERCA)
+        comprobar_en_pantalla(e, TITULO_ACERCA, "150 %: About box")
+        e.tecla("Return")
+        esperar(lambda: e.ventana_x(TITULO_ACERCA) is None, PLAZO, 0.05, "Enter closes the About box")
+        e.tecla("F1")
+        esperar(lambda: e.mensaje(), PLAZO, 0.05, "F1 shows the help box")
+        e.esperar_activa(TITULO_APLICACION)
+        comprobar_en_pantalla(e, TITULO_APLICACION, "150 %: help box")
+        e.tecla("Return")
+        esperar(lambda: e.mensaje() is None, PLAZO, 0.05, "Enter closes the help box")
+        desmaximizar(e)
+        comprobar_en_pantalla(e, TITULO_JUEGO, "150 %: un-maximised game window")
+        e.tecla("F10")
+        comprobar(e.esperar_fin(10) == 0, "F10 did not end the program")
+
+
+CASOS = {"defecto": caso_defecto, "gnome": caso_gnome, "grande": caso_grande, "escala150": caso_escala150}
 
 
 def main():

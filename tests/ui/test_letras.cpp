@@ -198,7 +198,7 @@ class PruebaLetras : public QObject {
 
     void dialogo_data() { Filas(); }
     // The settings dialog: as designed at the factor, wider only for its
-    // caption, every text whole, nothing over anything.
+    // caption, every text whole, nothing over anything, on the screen.
     void dialogo() {
         Crear();
         TfConfig* d = fConfig;
@@ -227,6 +227,12 @@ class PruebaLetras : public QObject {
                     cortados << Cortado(c);
                 cortados.removeAll(QString());
                 Verificar(cortados);
+                QVERIFY2(AreaDeTrabajo().contains(d->frameGeometry()),
+                         qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                        .arg(d->frameGeometry().x())
+                                        .arg(d->frameGeometry().y())
+                                        .arg(d->frameGeometry().width())
+                                        .arg(d->frameGeometry().height())));
             });
     }
 
@@ -260,18 +266,20 @@ class PruebaLetras : public QObject {
                 cortados << Cortado(a->OKButton);
                 cortados.removeAll(QString());
                 Verificar(cortados);
+                QVERIFY(AreaDeTrabajo().contains(a->frameGeometry()));
             });
     }
 
     void barra_data() { Filas(); }
     // The game window un-maximised: at its designed size at the factor where
-    // the screen has room; the panels a
-    // quarter of the board each and a line of text high; the first game's
-    // texts whole at the default size, and shortened, never cut, where they
-    // do not fit.
+    // the screen has room, and on the screen with a frame around it. The
+    // panels a quarter of the board each and a line of text high; the first
+    // game's texts whole at the default size, and shortened, never cut,
+    // where they do not fit.
     void barra() {
         Crear();
         TfPrincipal* p = fPrincipal;
+        QVERIFY(AreaDeTrabajo().contains(p->geometry().marginsAdded(MarcoDe(nullptr))));
         // Scaled by its edges, 249 to 936 and 193 to 669.
         if (AreaDeTrabajo().width() >= Por(936) + 16)
             QCOMPARE(p->size(), QSize(Por(936) - Por(249), Por(669) - Por(193)));

@@ -8,6 +8,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +26,14 @@ struct Estado {
 Estado& estado() {
     static Estado e;
     return e;
+}
+
+// A frame as common window managers draw it, in device pixels: thin sides
+// and a title bar of up to 40 pixels.
+constexpr QMargins MarcoComun(8, 40, 8, 8);
+
+int enPixelesLogicos(int dispositivo, qreal ratio) {
+    return int(std::ceil(dispositivo / (ratio > 0 ? ratio : 1.0)));
 }
 
 } // namespace
@@ -81,4 +92,33 @@ int AnchoParaTitulo(const QString& titulo) {
     // times the text's height on common frames (openbox, KWin, mutter), at
     // the desktop's own size.
     return medidas.horizontalAdvance(titulo) + 11 * QFontInfo(negrita).pixelSize();
+}
+
+QMargins MarcoDe(const QWidget* ventana) {
+    const QWindow* nativa = ventana ? ventana->windowHandle() : nullptr;
+    if (nativa && !nativa->frameMargins().isNull())
+        return nativa->frameMargins();
+    qreal ratio = ventana ? ventana->devicePixelRatioF() : 1.0;
+    if (!ventana && qGuiApp)
+        ratio = qGuiApp->devicePixelRatio();
+    return QMargins(
+        enPixelesLogicos(MarcoComun.left(), ratio), enPixelesLogicos(MarcoComun.top(), ratio),
+        enPixelesLogicos(MarcoComun.right(), ratio), enPixelesLogicos(MarcoComun.bottom(), ratio));
+}
+
+QRect DentroDe(const QRect& exterior, const QRect& area) {
+    QRect r(exterior.topLeft(), exterior.size().boundedTo(area.size()));
+    if (r.right() > area.right())
+        r.moveRight(area.right());
+    if (r.bottom() > area.bottom())
+        r.moveBottom(area.bottom());
+    if (r.left() < area.left())
+        r.moveLeft(area.left());
+    if (r.top() < area.top())
+        r.moveTop(area.top());
+    return r;
+}
+
+QRect ClienteDentroDe(const QRect& cliente, const QMargins& marco, const QRect& area) {
+    return DentroDe(cliente.marginsAdded(marco), area).marginsRemoved(marco);
 }

@@ -6,8 +6,11 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QRect>
 #include <QString>
+
+class QWidget;
 
 // The windows were laid out for a sans serif 11 pixels high with a line of
 // 13. Liberation Sans at 11 pixels has that line, and every text of the
@@ -43,3 +46,15 @@ QRect Escalar(const QRect& caja);
 // in the title bar beside the window's icon and buttons. The bar is drawn
 // in the desktop's text, usually bold, not in the program's face.
 int AnchoParaTitulo(const QString& titulo);
+
+// The frame around a top-level window: the one its window manager gave it,
+// or, before it has been framed, a guess large enough for common frames.
+QMargins MarcoDe(const QWidget* ventana);
+
+// `exterior` (a window with its frame) moved into `area`, and no larger
+// than it.
+QRect DentroDe(const QRect& exterior, const QRect& area);
+
+// The client area `cliente` of a window framed by `marco`, moved (and, if
+// it must, made smaller) so that the window with its frame lies in `area`.
+QRect ClienteDentroDe(const QRect& cliente, const QMargins& marco, const QRect& area);
