@@ -17,7 +17,8 @@ import time
 sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import TITULO_CONFIG, capturar, comprobar, ejecutar, esperar_estado, partida_inicial, ver  # noqa: E402
-from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
+from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
+from prueba_ventanas import cliente, marco  # noqa: E402  (the window manager's view of a window)
 
 TITULO_ACERCA = "Acerca de..."
 PANEL0 = "5 discos, mín. en 31 Movimientos"
@@ -27,23 +28,6 @@ LETRA_TITULOS = ("DejaVu-Sans-Bold", "8")
 
 
 # ---------------------------------------------------------------- reading X
-
-def xprop(e, wid, *propiedades):
-    return e._x("xprop", "-id", str(wid), *propiedades).stdout
-
-
-def marco(e, wid):
-    """(left, right, top, bottom) of the frame the window manager draws, 0s when none."""
-    m = re.search(r"= (\d+), (\d+), (\d+), (\d+)", xprop(e, wid, "_NET_FRAME_EXTENTS"))
-    return tuple(int(v) for v in m.groups()) if m else (0, 0, 0, 0)
-
-
-def cliente(e, wid):
-    """(x, y, width, height) of the client area on the screen."""
-    texto = e._x("xwininfo", "-id", str(wid)).stdout
-    valores = dict(re.findall(r"(Absolute upper-left [XY]|Width|Height):\s+(-?\d+)", texto))
-    return tuple(int(valores[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
-
 
 def enmarcada(e, wid):
     """(x, y, width, height) of the window with its frame, once it has one."""
