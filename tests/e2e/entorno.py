@@ -26,45 +26,111 @@ _libc = ctypes.CDLL(None, use_errno=True)
 _bus_atspi_del_proceso = None
 
 
-# Lives apart from the test and acts only if the test dies without closing (SIGKILL,
-# a ctest timeout): then it kills whatever it was told about.
-_GUARDIAN = r"""
-import os, shutil, signal, sys
-grupos, pids, directorio = [], [], None
-for linea in sys.stdin:
-    orden, _, valor = linea.strip().partition(" ")
-    if orden == "fin":
-        sys.exit(0)
-    if orden == "grupo":
-        grupos.append(int(valor))
-    elif orden == "pid":
-        pids.append(int(valor))
-    elif orden == "dir":
-        directorio = valor
-for g in reversed(grupos):
-    try:
-        os.killpg(g, signal.SIGKILL)
-    except OSError:
-        pass
-for p in pids:
-    try:
-        os.kill(p, signal.SIGKILL)
-    except OSError:
-        pass
-if directorio:
-    shutil.rmtree(directorio, ignore_errors=True)
-"""
+def _ancestros(pid):
+    """The pid and every process above it, up to init."""
+    res = set()
+    while pid > 1 and pid not in res:
+        res.add(pid)
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                pid = int(f.read().rsplit(")", 1)[1].split()[1])
+        except (OSError, IndexError, ValueError):
+            break
+    return res
+
+
+def procesos_de_carpeta(carpeta, excepto=()):
+    """Pids of this user's processes whose command line or environment names `carpeta`.
+
+    Everything a desktop of ours starts gets its runtime, config and cache folders inside
+    `carpeta`, and so does everything those start: also the daemons that leave their process
+    group (speech-dispatcher, the services a D-Bus daemon activates, a compositor's
+    Xwayland). This process and those above it never count."""
+    dentro = os.fsencode(carpeta) + b"/"
+    sola = os.fsencode(carpeta) + b"\0"
+    fuera = set(excepto) | _ancestros(os.getpid())
+    uid = os.getuid()
+    res = []
+    for entrada in os.scandir("/proc"):
+        if not entrada.name.isdigit() or int(entrada.name) in fuera:
+            continue
+        try:
+            if entrada.stat().st_uid != uid:
+                continue
+            for parte in ("cmdline", "environ"):
+                with open(os.path.join(entrada.path, parte), "rb") as f:
+                    datos = f.read()
+                if dentro in datos or sola in datos:
+                    res.append(int(entrada.name))
+                    break
+        except OSError:  # gone meanwhile
+            continue
+    return res
+
+
+def acabar_con_carpeta(carpeta, excepto=()):
+    """Kills every process that `procesos_de_carpeta` finds, until none is left: a parent
+    killed may have started another child in the meantime. Answers the pids still there."""
+    for _ in range(50):
+        quedan = procesos_de_carpeta(carpeta, excepto)
+        if not quedan:
+            return []
+        for pid in quedan:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass
+        time.sleep(0.05)
+    return procesos_de_carpeta(carpeta, excepto)
+
+
+def _guardian():
+    """Lives apart from the test, in a session of its own, and acts only if the test dies
+    without saying "fin" (SIGKILL, which is what ctest sends when a test's time is up): then it
+    kills whatever it was told about and whatever names the test's folder, and removes it."""
+    grupos, pids, directorio = [], [], None
+    for linea in sys.stdin:
+        orden, _, valor = linea.strip().partition(" ")
+        if orden == "fin":
+            return
+        if orden == "grupo":
+            grupos.append(int(valor))
+        elif orden == "pid":
+            pids.append(int(valor))
+        elif orden == "dir":
+            directorio = valor
+    for g in reversed(grupos):
+        try:
+            os.killpg(g, signal.SIGKILL)
+        except OSError:
+            pass
+    for p in pids:
+        try:
+            os.kill(p, signal.SIGKILL)
+        except OSError:
+            pass
+    if directorio:
+        acabar_con_carpeta(directorio)
+        shutil.rmtree(directorio, ignore_errors=True)
 
 
 class FalloPrueba(AssertionError):
     """What the test saw is not what it expected; the message says what."""
 
 
-def _hijo_atado():
-    # Every process in its own group (to kill it with all its children), and
-    # dead as soon as the test dies, even if the test is killed with SIGKILL.
-    os.setsid()
-    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+def muere_con_esta_prueba(grupo_propio=False):
+    """A `preexec_fn` for a child that must not outlive this process, even when it is killed
+    with SIGKILL; with `grupo_propio`, in a process group of its own as well, to kill it with
+    all its children."""
+    padre = os.getpid()
+
+    def atar():
+        if grupo_propio:
+            os.setsid()
+        _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+        if os.getppid() != padre:  # the test died before the line above
+            os._exit(1)
+    return atar
 
 
 def _locale_espanol():
@@ -169,7 +235,7 @@ class Escritorio:
             stdin=subprocess.DEVNULL,
             stdout=registro,
             stderr=subprocess.STDOUT,
-            preexec_fn=_hijo_atado,
+            preexec_fn=muere_con_esta_prueba(grupo_propio=True),
             **extra,
         )
         registro.close()
@@ -195,11 +261,12 @@ class Escritorio:
         t0 = time.monotonic()
         self._dir = tempfile.mkdtemp(prefix="hanoi-e2e-")
         os.chmod(self._dir, 0o700)
-        self._guardian = subprocess.Popen([sys.executable, "-c", _GUARDIAN], stdin=subprocess.PIPE,
-                                          text=True, start_new_session=True)
+        self._guardian = subprocess.Popen([sys.executable, "-B", os.path.abspath(__file__), "--guardian"],
+                                          stdin=subprocess.PIPE, text=True, start_new_session=True)
         self._anotar("dir", self._dir)
         atexit.register(self.cerrar)
-        # SIGTERM (from ctest, say) must go through the clean-up just as a failure does.
+        # SIGTERM (kill's default) must go through the clean-up just as a failure does; SIGKILL
+        # (what ctest sends at a test's time limit) is the guardian's.
         if signal.getsignal(signal.SIGTERM) in (signal.SIG_DFL, None):
             signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
 
@@ -389,6 +456,11 @@ class Escritorio:
                 pass
             self._pid_bus_sesion = None
         self._procesos = []
+        # And what left its group on the way: speech-dispatcher, the services of the buses.
+        guardian = (self._guardian.pid,) if self._guardian is not None else ()
+        quedan = acabar_con_carpeta(self._dir, guardian)
+        if quedan:
+            print(f"no pude acabar con los procesos {quedan} del escritorio", file=sys.stderr)
         if os.environ.get("HANOI_E2E_CONSERVAR"):
             print(f"registros en {self._dir}", file=sys.stderr)
         else:
@@ -710,3 +782,7 @@ class Escritorio:
             for h in self.hijos(raiz):
                 lineas.append(self.arbol(h, sangria + 1, profundidad - 1))
         return "\n".join(lineas)
+
+
+if __name__ == "__main__" and sys.argv[1:] == ["--guardian"]:
+    _guardian()

@@ -10,6 +10,10 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from entorno import muere_con_esta_prueba  # noqa: E402
+
 LINEA = "hanoi: este juego necesita un escritorio gráfico (X11 o Wayland) y no se ha encontrado ninguno."
 
 
@@ -41,7 +45,7 @@ def main():
         fallos = 0
         for que, extra, argumentos, sola in casos:
             r = subprocess.run([programa, *argumentos], env={**base, **extra}, stdin=subprocess.DEVNULL,
-                               capture_output=True, text=True, timeout=60)
+                               capture_output=True, text=True, timeout=60, preexec_fn=muere_con_esta_prueba())
             lineas = r.stderr.splitlines()
             print(f"{que}: estado {r.returncode}, salida de errores {lineas!r}", flush=True)
             bien = (r.returncode == 1 and r.stdout == "" and lineas[-1:] == [LINEA]

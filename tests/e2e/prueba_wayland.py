@@ -16,7 +16,7 @@ import time
 sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comun import VELOCIDAD, capturar, comprobar, ejecutar, esperar_estado, guardar, movimientos, ver  # noqa: E402
-from entorno import FONDO_WAYLAND, PLAZO, Escritorio, FalloPrueba, esperar  # noqa: E402
+from entorno import FONDO_WAYLAND, PLAZO, Escritorio, FalloPrueba, esperar, muere_con_esta_prueba  # noqa: E402
 
 AZUL = (0, 0, 255)
 ANCHO, ALTO = 287, 401
@@ -192,8 +192,10 @@ def bienvenida_en_intentos(programa, capturas):
     """A machine too busy to paint the splash in its 1.5 s gets another start, in a process
     of its own (a test process can use only one desktop)."""
     for intento in range(1, INTENTOS + 1):
+        # Killed with this process, if ctest cuts it: its own guardian then clears its desktop.
         r = subprocess.run([sys.executable, os.path.abspath(__file__), programa, "bienvenida",
-                            "--capturas", capturas, "--intento", str(intento)])
+                            "--capturas", capturas, "--intento", str(intento)],
+                           preexec_fn=muere_con_esta_prueba())
         if r.returncode != SIN_PINTAR:
             return r.returncode
     return 1
