@@ -191,7 +191,7 @@ class Escritorio:
                  wayland=False, entorno_programa=None, gestor_ventanas=True):
         # wayland: instead of openbox, a weston nested in the Xvfb (its X11 output gives it the
         # keyboard and mouse), and the program as a Wayland client; weston's background is
-        # FONDO_WAYLAND.
+        # FONDO_WAYLAND. entorno_programa: variables for the program; None takes one away.
         self.wayland = wayland
         self.entorno_programa = dict(entorno_programa or {})
         self.ancho, self.alto = ancho, alto
@@ -359,6 +359,8 @@ class Escritorio:
                 # stack it shows which library the memory allocated at start-up came from.
                 env_programa["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         env_programa.update(self.entorno_programa)
+        # A variable given as None is taken away from the program.
+        env_programa = {k: v for k, v in env_programa.items() if v is not None}
         self.programa = self._lanzar("programa", [self.ruta_programa] + self.argumentos,
                                      env=env_programa)
         self._iniciar_atspi(direccion)

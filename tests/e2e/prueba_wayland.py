@@ -1,13 +1,15 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The game as a Wayland client of a nested weston: the splash with no blue over the desktop, the
-maximised game won with the keyboard, and F10 ending it."""
+maximised game won with the keyboard, and F10 ending it; and the game started with no display
+named, in a Wayland session, through the default display or through a connection handed over."""
 
 import argparse
 import os
 import platform
 import re
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -251,10 +253,59 @@ def caso_partida(programa):
         comprobar(codigo == 0, f"el programa terminó con código {codigo}")
 
 
+class WestonSinNombre(Escritorio):
+    """The program in a Wayland session with neither WAYLAND_DISPLAY nor DISPLAY: weston's socket
+    is also the runtime folder's default display, wayland-0."""
+
+    def __init__(self, programa):
+        super().__init__(programa, wayland=True, entorno_programa={
+            "WAYLAND_DISPLAY": None, "DISPLAY": None, "QT_QPA_PLATFORM": None,
+            "XDG_SESSION_TYPE": "wayland", "WAYLAND_DEBUG": "client"})
+
+    def _arrancar_weston(self):
+        super()._arrancar_weston()
+        os.symlink(self.wayland_display, os.path.join(self.env["XDG_RUNTIME_DIR"], "wayland-0"))
+
+
+def caso_sin_nombre(programa):
+    with WestonSinNombre(programa) as e:
+        e.esperar_ventana()
+        esperar(lambda: cubierta(e), PLAZO, 0.1, "la ventana del juego tapa toda la pantalla")
+        ver("a través de wayland-0", "el juego está en pantalla")
+
+        # A second start, with the connection made here and handed over in WAYLAND_SOCKET, as a
+        # compositor hands it to a program it starts; its runtime folder has no wayland-0.
+        sin_enchufe = os.path.join(e._dir, "runtime-vacio")
+        os.makedirs(sin_enchufe, mode=0o700)
+        with socket.socket(socket.AF_UNIX) as conexion:
+            conexion.connect(os.path.join(e.env["XDG_RUNTIME_DIR"], e.wayland_display))
+            fd = conexion.fileno()
+            entorno = {k: v for k, v in e.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+            entorno.update(XDG_SESSION_TYPE="wayland", XDG_RUNTIME_DIR=sin_enchufe,
+                           WAYLAND_SOCKET=str(fd), WAYLAND_DEBUG="client")
+            otro = e._lanzar("programa-enchufe", [e.ruta_programa], env=entorno, pass_fds=(fd,))
+
+        def ventana_en_weston():
+            e._comprobar_vivo("programa-enchufe", otro)
+            return "get_xdg_surface(" in e._cola_registro("programa-enchufe", 100000)
+        esperar(ventana_en_weston, PLAZO, 0.1, "el juego abre su ventana por WAYLAND_SOCKET")
+        ver("a través de WAYLAND_SOCKET", "el juego abre su ventana en weston")
+        e._matar_grupo(otro)
+
+        # The other start took the keyboard; weston gives it back once its closing is over.
+        def teclado_de_vuelta():
+            sucesos = re.findall(r"wl_keyboard@\d+\.(enter|leave)\(", e._cola_registro("programa", 100000))
+            return sucesos and sucesos[-1] == "enter"
+        esperar(teclado_de_vuelta, PLAZO, 0.05, "el juego recupera el teclado")
+        e.tecla("F10")
+        codigo = e.esperar_fin(10)
+        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
+
+
 def main():
     argumentos = argparse.ArgumentParser(description=__doc__)
     argumentos.add_argument("programa", help="ruta del programa del juego")
-    argumentos.add_argument("caso", choices=("bienvenida", "partida"))
+    argumentos.add_argument("caso", choices=("bienvenida", "partida", "sin_nombre"))
     argumentos.add_argument("--capturas", default=tempfile.gettempdir(),
                             help="carpeta donde guardar la captura de la bienvenida")
     argumentos.add_argument("--intento", type=int, default=0,
@@ -267,6 +318,8 @@ def main():
         codigo = caso_bienvenida(opciones.programa, opciones.capturas, opciones.intento)
         if codigo:
             return codigo
+    elif opciones.caso == "sin_nombre":
+        caso_sin_nombre(opciones.programa)
     else:
         caso_partida(opciones.programa)
     print(f"bien: {opciones.caso} en Wayland en {time.monotonic() - t0:.1f} s")
