@@ -382,9 +382,9 @@ class Escritorio:
             "weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={self.wayland_display}",
             f"--config={config}", f"--width={self.ancho}", f"--height={self.alto}"])
         enchufe = os.path.join(self.env["XDG_RUNTIME_DIR"], self.wayland_display)
-        # With no window manager the keyboard focus follows the pointer: inside weston's
-        # output, in a corner, where the pointer weston draws covers nothing.
-        self._x("xdotool", "mousemove", str(self.ancho - 2), str(self.alto - 2))
+        # Weston may take the X pointer's place as its own when it starts: not the middle of
+        # the screen, where the background is looked at.
+        self._x("xdotool", "mousemove", str(self.ancho - 1), str(self.alto - 1))
 
         def fondo_pintado():
             self._comprobar_vivo("weston", weston)
@@ -394,6 +394,13 @@ class Escritorio:
                         "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]", "info:")
             return r.returncode == 0 and tuple(map(int, r.stdout.split(","))) == FONDO_WAYLAND
         esperar(fondo_pintado, PLAZO, 0.1, "weston está listo y pinta su fondo")
+        # The pointer weston draws starts in the top-left corner or where the X pointer was, and
+        # then follows the X pointer by how far it moves, the first motion at times only saying
+        # where from (weston 10's X11 output): from one corner to the other it lands in the
+        # bottom-right corner whatever came before, where its arrow covers nothing. With no
+        # window manager the keyboard focus follows it, and it stays inside weston's output.
+        self._x("xdotool", "mousemove", "0", "0")
+        self._x("xdotool", "mousemove", str(self.ancho - 1), str(self.alto - 1))
 
     def _xprop_raiz(self, propiedad):
         r = subprocess.run(["xprop", "-root", propiedad], env=self.env,
