@@ -22,10 +22,9 @@
 registros=$(mktemp -d)
 pids=()
 
-# Kills what names the folder $1, but the pids listed in $2 (and the caller),
-# until none is left.
+# Kills what names the folder $1 (but the caller), until none is left.
 acabar_con_carpeta() {
-  local carpeta=$1 fuera=" $$ $BASHPID ${2:-} " d p quedan partes
+  local carpeta=$1 fuera=" $$ $BASHPID " d p quedan partes
   for _ in $(seq 50); do
     quedan=0
     for d in /proc/[0-9]*; do
@@ -43,19 +42,19 @@ acabar_con_carpeta() {
   done
 }
 
-setsid bash -c "$(declare -f acabar_con_carpeta)"'
+# Forked off (setsid -f): nobody's child but init's, so that a kill of this script's whole
+# tree leaves it alone. Its command line names the folder: the clean-up below ends it too.
+setsid -f bash -c "$(declare -f acabar_con_carpeta)"'
   while kill -0 "$1" 2>/dev/null; do sleep 0.5; done
-  acabar_con_carpeta "$2"
-  rm -rf "$2"' vigia "$$" "$registros" </dev/null >/dev/null 2>&1 &
-vigia=$!
+  acabar_con_carpeta "${2%/}"
+  rm -rf "$2"' vigia "$$" "$registros/" </dev/null >/dev/null 2>&1
 
 terminar() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill "${pids[i]}" 2>/dev/null || true
     wait "${pids[i]}" 2>/dev/null || true
   done
-  acabar_con_carpeta "$registros" "$vigia"
-  kill "$vigia" 2>/dev/null || true
+  acabar_con_carpeta "$registros"
   rm -rf "$registros"
 }
 trap terminar EXIT

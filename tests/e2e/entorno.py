@@ -210,6 +210,7 @@ class Escritorio:
         self._pid_bus_sesion = None
         self._grupos_sueltos = []
         self._guardian = None
+        self._pid_guardian = None
         self._dir = None
         self._atspi = None
 
@@ -261,8 +262,13 @@ class Escritorio:
         t0 = time.monotonic()
         self._dir = tempfile.mkdtemp(prefix="hanoi-e2e-")
         os.chmod(self._dir, 0o700)
-        self._guardian = subprocess.Popen([sys.executable, "-B", os.path.abspath(__file__), "--guardian"],
-                                          stdin=subprocess.PIPE, text=True, start_new_session=True)
+        lanzador = subprocess.Popen([sys.executable, "-B", os.path.abspath(__file__), "--guardian"],
+                                    stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                                    start_new_session=True)
+        self._guardian = lanzador
+        self._pid_guardian = int(lanzador.stdout.readline() or 0)
+        lanzador.stdout.close()
+        lanzador.wait()
         self._anotar("dir", self._dir)
         atexit.register(self.cerrar)
         # SIGTERM (kill's default) must go through the clean-up just as a failure does; SIGKILL
@@ -466,8 +472,7 @@ class Escritorio:
             self._pid_bus_sesion = None
         self._procesos = []
         # And what left its group on the way: speech-dispatcher, the services of the buses.
-        guardian = (self._guardian.pid,) if self._guardian is not None else ()
-        quedan = acabar_con_carpeta(self._dir, guardian)
+        quedan = acabar_con_carpeta(self._dir, (self._pid_guardian,))
         if quedan:
             print(f"no pude acabar con los procesos {quedan} del escritorio", file=sys.stderr)
         if os.environ.get("HANOI_E2E_CONSERVAR"):
@@ -479,8 +484,7 @@ class Escritorio:
             self._anotar("fin")
             try:
                 self._guardian.stdin.close()
-                self._guardian.wait(5)
-            except (OSError, subprocess.TimeoutExpired):
+            except OSError:
                 pass
             self._guardian = None
 
@@ -794,4 +798,12 @@ class Escritorio:
 
 
 if __name__ == "__main__" and sys.argv[1:] == ["--guardian"]:
+    # The test's child ends at once and the guardian goes on as nobody's child but init's: ctest
+    # kills a test that runs out of time with its whole tree of children, and the guardian must
+    # outlive it to clear up. It says its pid first, so that its test does not take it for
+    # something of the desktop's.
+    if os.fork() > 0:
+        os._exit(0)
+    print(os.getpid(), flush=True)
+    sys.stdout.close()
     _guardian()
