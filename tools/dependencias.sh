@@ -26,12 +26,14 @@ juego=(
 )
 # The test suite: GoogleTest, the end-to-end desktop (X server, window
 # manager, xdotool, screenshots, the accessibility bus, a Wayland
-# compositor, the Orca screen reader, GNOME's own face and the GTK theme
-# through which Qt takes GNOME's font), the checks of the desktop entry,
-# metainfo and manual page, and clang-format for the layout of the C++.
+# compositor, GNOME Shell with its XWayland and gdbus to talk to it, the
+# Orca screen reader, GNOME's own face and the GTK theme through which Qt
+# takes GNOME's font), the checks of the desktop entry, metainfo and manual
+# page, and clang-format for the layout of the C++.
 pruebas=(
   libgtest-dev
   xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils weston
+  gnome-shell xwayland libglib2.0-bin
   dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi orca
   fonts-cantarell qt6-gtk-platformtheme
   appstream desktop-file-utils man-db clang-format-14
