@@ -546,10 +546,10 @@ class Escritorio:
         its XWayland. Its D-Bus session stays the test's, where the accessibility bus is."""
         env = dict(env_programa)
         env.pop("QT_QPA_PLATFORM", None)
-        # GNOME's platform theme brings GTK into the program, and GTK registers a second, empty
-        # application of the same process on the accessibility bus; libatspi in the test
-        # process hangs in its own event dispatch over it. The program's windows are Qt's.
-        env["NO_AT_BRIDGE"] = "1"
+        # GNOME's platform theme brings GTK into the program, and GTK would register a second,
+        # empty application of the same process on the accessibility bus, over which libatspi
+        # in the test process hangs: the program keeps GTK's bridge off, and the GNOME cases
+        # see that it does.
         for clave in ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR",
                       "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "PATH"):
             env[clave] = self.gnome_env[clave]

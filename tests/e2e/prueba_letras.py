@@ -173,14 +173,14 @@ def escritorio_gtk(fuente):
     """The program's environment for Qt's GTK theme with `fuente` as GNOME's text (gtk-font-name).
 
     GTK, started inside the program by that theme, would also offer the program to the
-    accessibility bus on its own, an application with nothing in it that answers no question:
-    NO_AT_BRIDGE=1 keeps it off, and Qt's own bridge still offers the windows."""
+    accessibility bus on its own, an application with nothing in it that answers no question;
+    the program keeps GTK's bridge off by itself, and the cases here see that it does."""
     import tempfile
     carpeta = tempfile.mkdtemp(prefix="hanoi-gtk-")
     os.makedirs(os.path.join(carpeta, "gtk-3.0"))
     with open(os.path.join(carpeta, "gtk-3.0", "settings.ini"), "w") as f:
         f.write(f"[Settings]\ngtk-font-name={fuente}\n")
-    return carpeta, {"QT_QPA_PLATFORMTHEME": "gtk3", "XDG_CONFIG_HOME": carpeta, "NO_AT_BRIDGE": "1"}
+    return carpeta, {"QT_QPA_PLATFORMTHEME": "gtk3", "XDG_CONFIG_HOME": carpeta}
 
 
 # ---------------------------------------------------------------- cases

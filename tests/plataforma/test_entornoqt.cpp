@@ -68,19 +68,28 @@ class PruebaEntornoQt : public QObject {
         QCOMPARE(leer("QT_QPA_PLATFORM"), esperada);
     }
 
-    void memoriaCompartidaSoloSiNadieDijoNada_data() {
+    // The settings that are the program's own choice, each only where the
+    // user said nothing.
+    void ajustesSoloSiNadieDijoNada_data() {
+        QTest::addColumn<QByteArray>("variable");
         QTest::addColumn<QByteArray>("antes");
         QTest::addColumn<QByteArray>("despues");
-        QTest::newRow("unset") << SinDefinir << QByteArray("1");
-        QTest::newRow("the user's 0") << QByteArray("0") << QByteArray("0");
-        QTest::newRow("the user's empty value") << QByteArray("") << QByteArray("");
+        for (const char* variable : {"QT_XCB_NO_MITSHM", "NO_AT_BRIDGE"}) {
+            QTest::addRow("%s unset", variable)
+                << QByteArray(variable) << SinDefinir << QByteArray("1");
+            QTest::addRow("%s: the user's 0", variable)
+                << QByteArray(variable) << QByteArray("0") << QByteArray("0");
+            QTest::addRow("%s: the user's empty value", variable)
+                << QByteArray(variable) << QByteArray("") << QByteArray("");
+        }
     }
-    void memoriaCompartidaSoloSiNadieDijoNada() {
+    void ajustesSoloSiNadieDijoNada() {
+        QFETCH(QByteArray, variable);
         QFETCH(QByteArray, antes);
         QFETCH(QByteArray, despues);
-        poner("QT_XCB_NO_MITSHM", antes);
+        poner(variable.constData(), antes);
         PrepararEntornoQt();
-        QCOMPARE(leer("QT_XCB_NO_MITSHM"), despues);
+        QCOMPARE(leer(variable.constData()), despues);
     }
 };
 

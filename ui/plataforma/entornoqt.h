@@ -40,11 +40,20 @@ inline QByteArray PlataformaPreferida(const QByteArray& display, const QByteArra
 // wait, and the running clock wakes the program a third less often. A value
 // the user set, whatever it is, is left alone.
 //
+// Under GNOME Qt loads its GTK theme, and with it GTK's own accessibility
+// bridge, which registers this process on the accessibility bus a second time
+// as an application with nothing in it: a screen reader or any other client
+// that walks the desktop's applications meets a second "hanoi" whose calls
+// can block. The program has no GTK widgets to show, so GTK's bridge stays
+// off; Qt's own bridge is the one that speaks for the windows.
+//
 // The platform is chosen only where the player chose none: an empty
 // QT_QPA_PLATFORM is no choice, as it is none for Qt either.
 inline void PrepararEntornoQt() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE"))
+        qputenv("NO_AT_BRIDGE", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         const QByteArray plataforma =
             PlataformaPreferida(qgetenv("DISPLAY"), qgetenv("XDG_CURRENT_DESKTOP"));
