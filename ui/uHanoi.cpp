@@ -13,6 +13,7 @@
 #include "plataforma/barraestado.h"
 #include "plataforma/botonimagen.h"
 #include "plataforma/forma.h"
+#include "plataforma/lector.h"
 #include "plataforma/marco.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/reloj.h"
@@ -79,6 +80,7 @@ TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
     Aplicacion::setVentanaPrincipal(this);
+    AvisarAtajosAlLector();
 
     createActions();
     createMenus();
@@ -116,7 +118,16 @@ void TfPrincipal::createActions() {
         if (!atajo.isEmpty()) {
             a->setShortcut(atajo);
         }
-        connect(a, &QAction::triggered, this, slot);
+        connect(a, &QAction::triggered, this, [this, slot] {
+            // A screen reader may choose a command while a move of the
+            // solution pauses; it runs at the next pass of events, as a
+            // shortcut would.
+            if (enPausa_) {
+                QTimer::singleShot(0, this, slot);
+            } else {
+                (this->*slot)();
+            }
+        });
         addAction(a); // shortcuts work while the menu bar is closed
         return a;
     };
@@ -414,7 +425,11 @@ void TfPrincipal::repintar() {
     }
 }
 
-void TfPrincipal::pausa(int ms) { Sleep(ms); }
+void TfPrincipal::pausa(int ms) {
+    enPausa_ = true;
+    Sleep(ms);
+    enPausa_ = false;
+}
 
 void TfPrincipal::pitido() { Beep(); }
 

@@ -114,6 +114,7 @@ class TfPrincipal : public QMainWindow, public Pantalla {
     QMetaObject::Connection clics_[3];
     bool botonesConectados_ = false;
     bool redimensionando_ = false;
+    bool enPausa_ = false;          // a move of the solution waits in Sleep
     QElapsedTimer ultimoRepintado_; // the last repaint at pause 0 on Wayland
 };
 

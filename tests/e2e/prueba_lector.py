@@ -3,7 +3,8 @@
 """The game as a blind player meets it: keys only, and only what the accessibility bus says.
 
 `partida`: the focused board, a 3-disc game won by keys with a choice, a refusal and every
-move heard as events, then the automatic solution's progress lines and its cancel.
+move heard as events, a command chosen by the screen reader during a move of the solution, then
+the automatic solution's progress lines and its cancel.
 `orca`: the Orca screen reader runs beside the game and the game still plays."""
 
 import argparse
@@ -182,6 +183,17 @@ def partida(e):
     comprobar(e.nombre(tablero(e)) == movido, "the focused board still says the win")
     final = esperar_estado(e, lambda p: movimientos(p) == 7, "the status bar counts 7 moves")
     ver("status bar at the win", final)
+
+    # A command chosen by a screen reader during a move of the solution waits for its pass of
+    # events, as a shortcut does: the board is not replaced in the middle of a move.
+    configurar(e, 9)
+    e.tecla("F4")
+    esperar_caja(e, "F4 shows the notice of the automatic solution")
+    m = oyente.marca()
+    e.tecla("Return")
+    oyente.esperar_aviso(m, lambda t: t.startswith("Solución automática: "), "a progress line of the solution")
+    comprobar(e.menu("Nuevo juego").do_action(0), "the screen reader chooses Nuevo juego")
+    esperar_estado(e, lambda p: movimientos(p) == 0, "the new game stops the solution")
 
     # The automatic solution at full speed: a progress line now and then, not one a move.
     # 20 discs, a million moves: minutes even on a fast machine, so the key always
