@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The game as a blind player meets it: keys only, and only what the accessibility bus says.
+"""The game as a blind player meets it: keys only, and only what a screen reader gets.
 
-`partida`: the focused board, a 3-disc game won by keys with a choice, a refusal and every
-move heard as events, a command chosen by the screen reader during a move of the solution, then
-the automatic solution's progress lines and its cancel.
+`partida`: what the accessibility bus says: the focused board, a 3-disc game won by keys with
+a choice, a refusal and every move heard as notifications, the whole board on request, a
+command chosen by the screen reader during a move of the solution, then the solution's progress
+lines at full speed and its cancel.
 `orca`: the Orca screen reader runs beside the game and the game still plays."""
 
 import argparse
@@ -19,8 +20,8 @@ import time
 
 sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import (comprobar, configurar, ejecutar, esperar_caja, esperar_estado, movimientos, partida_inicial,  # noqa: E402
-                   segundos, ver)
+from comun import (comprobar, configurar, ejecutar, esperar_caja, esperar_estado, movimientos,  # noqa: E402
+                   partida_inicial, segundos, ver)
 from entorno import PLAZO, FalloPrueba, Escritorio, esperar  # noqa: E402
 
 SUCESOS = ("object:property-change:accessible-name", "object:state-changed:showing",
@@ -113,15 +114,11 @@ def tablero(e):
     return esperar(enfocado, PLAZO, 0.1, "an object of the game window has the keyboard focus")
 
 
-def torre(texto, t):
-    """What the text says of tower t: (discs, top disc) or (0, None)."""
-    m = re.search(rf"Torre {t}: (?:vacía, 0 discos|(\d+) discos?, arriba el (\d+))", texto)
-    comprobar(m is not None, f"the text says nothing of tower {t}: {texto!r}")
-    return (int(m.group(1)), int(m.group(2))) if m.group(1) else (0, None)
-
-
-def torres(texto):
-    return [torre(texto, t) for t in (1, 2, 3)]
+def arriba(texto):
+    """The top disc of each tower in a line that says them ("Arriba 2, vacía, 1."), None for empty."""
+    m = re.search(r"Arriba (\w+), (\w+), (\w+)\.", texto)
+    comprobar(m is not None, f"the line says no tops: {texto!r}")
+    return [None if x == "vacía" else int(x) for x in m.groups()]
 
 
 def solucion(n, a=1, b=2, c=3):
@@ -137,65 +134,70 @@ def partida(e):
     nombre = e.nombre(foco)
     ver("the focused board says", nombre)
     ver("and describes itself as", foco.get_description())
-    comprobar(torres(nombre) == [(5, 1), (0, None), (0, None)], f"a fresh board of 5 discs: {nombre!r}")
-    comprobar(nombre.endswith("Origen: ninguno"), f"no source is chosen yet: {nombre!r}")
+    comprobar(nombre == "5 discos. Arriba 1, vacía, vacía.", f"a fresh board of 5 discs: {nombre!r}")
+    for parte in ("fila de arriba", "El 0 dice el tablero", "el teclado numérico es del lector"):
+        comprobar(parte in foco.get_description(), f"the key help does not say {parte!r}")
     comprobar(not e.buscar(rol="push button", nombre="", solo_visibles=False), "a nameless button is on the bus")
+    barra = e.buscar(rol="status bar")[0]
+    comprobar([e.rol(h) for h in e.hijos(barra)].count("notification") == 1,
+              "the status bar carries the notification, so that it is said without its role")
 
-    m = oyente.marca()
+    # Back from the settings, the new game is the board's name: a notification while the dialog
+    # closes would be cut short by the screen reader.
     configurar(e, 3)
-    texto = oyente.esperar_aviso(m, lambda t: t.startswith("Partida nueva de 3 discos."), "the new game of 3 discs")
-    comprobar(torres(texto) == [(3, 1), (0, None), (0, None)], f"the new game: {texto!r}")
-    comprobar(e.nombre(tablero(e)) == texto, "the board's name is what was announced")
+    esperar(lambda: e.nombre(tablero(e)) == "Partida nueva de 3 discos en la Torre 1.", PLAZO, 0.1,
+            "back on the board, its name is the new game")
+    comprobar(not tablero(e).get_description(), "the key help is said only the first time")
 
     # A player keeps the discs as sizes: 1 the smallest, here on top of tower 1.
     pila = {1: [3, 2, 1], 2: [], 3: []}
-    jugadas = solucion(3)
-    for k, (o, d) in enumerate(jugadas):
-        antes = m = oyente.marca()
+    for k, (o, d) in enumerate(solucion(3)):
+        m = oyente.marca()
         e.escribir(str(o))
-        eleccion = oyente.esperar_aviso(m, lambda t: t.startswith(f"Elegida la Torre {o}, disco {pila[o][-1]}."),
-                                        f"choosing tower {o} is heard")
-        comprobar(eleccion.endswith(f"Origen: Torre {o}"), f"the choice names the source: {eleccion!r}")
+        oyente.esperar_aviso(m, lambda t: t == f"Elegida la Torre {o}, disco {pila[o][-1]}.",
+                             f"choosing tower {o} is heard")
         if k == 1:
             # Onto the smaller disc of tower 3: refused, heard, and the source is dropped.
             m = oyente.marca()
             e.escribir("3")
-            rechazo = oyente.esperar_aviso(m, lambda t: t.startswith("Movimiento no válido: el disco 2 no cabe sobre el 1."),
-                                           "the refused move is heard")
-            comprobar(rechazo.endswith("Origen: ninguno"), f"a refusal clears the source: {rechazo!r}")
+            oyente.esperar_aviso(m, lambda t: t == "No válido, el disco 2 no cabe sobre el 1.", "the refused move is heard")
             m = oyente.marca()
             e.escribir(str(o))
             oyente.esperar_aviso(m, lambda t: t.startswith(f"Elegida la Torre {o},"), "choosing again is heard")
-        disco = pila[o].pop()
-        pila[d].append(disco)
+        pila[d].append(pila[o].pop())
         m = oyente.marca()
         e.escribir(str(d))
-        movido = oyente.esperar_aviso(m, lambda t: t.startswith(f"Disco {disco} de la Torre {o} a la Torre {d}."),
+        movido = oyente.esperar_aviso(m, lambda t: t.startswith(f"Disco {pila[d][-1]} a la Torre {d}."),
                                       f"move {k + 1} ({o}→{d}) is heard")
-        esperado = [(len(pila[t]), pila[t][-1] if pila[t] else None) for t in (1, 2, 3)]
-        comprobar(torres(movido) == esperado, f"after move {k + 1} the towers are {esperado}: {movido!r}")
-        comprobar(len(oyente.avisos()) > antes, "every step is a new notification")
+        if k < 6:
+            esperado = [pila[t][-1] if pila[t] else None for t in (1, 2, 3)]
+            comprobar(arriba(movido) == esperado, f"after move {k + 1} the tops are {esperado}: {movido!r}")
     ver("heard at the win", movido)
-    comprobar("¡Completado en 7 movimientos!" in movido, f"the win is heard: {movido!r}")
-    oyente.bombear(0.3)
-    comprobar(oyente.nombres() and oyente.nombres()[-1] == movido,
-              f"the board's last name change is the win: {oyente.nombres()[-1:]}")
-    comprobar(e.nombre(tablero(e)) == movido, "the focused board still says the win")
+    comprobar(movido == "Disco 1 a la Torre 3. Completado en 7 movimientos.", f"the win is heard: {movido!r}")
+    comprobar(e.nombre(tablero(e)) == "3 discos. Arriba vacía, vacía, 1.", f"the board's name is its state: {e.nombre(tablero(e))!r}")
+    m = oyente.marca()
+    e.escribir("0")
+    todo = oyente.esperar_aviso(m, lambda t: t.startswith("Torre 1"), "0 says the whole board")
+    comprobar(todo == "Torre 1 vacía. Torre 2 vacía. Torre 3, 3 discos, arriba el 1. Llevas 7 movimientos.",
+              f"the whole board: {todo!r}")
     final = esperar_estado(e, lambda p: movimientos(p) == 7, "the status bar counts 7 moves")
     ver("status bar at the win", final)
 
     # A command chosen by a screen reader during a move of the solution waits for its pass of
     # events, as a shortcut does: the board is not replaced in the middle of a move.
     configurar(e, 9)
+    m = oyente.marca()
     e.tecla("F4")
     esperar_caja(e, "F4 shows the notice of the automatic solution")
-    m = oyente.marca()
     e.tecla("Return")
-    oyente.esperar_aviso(m, lambda t: t.startswith("Solución automática: "), "a progress line of the solution")
-    comprobar(e.menu("Nuevo juego").do_action(0), "the screen reader chooses Nuevo juego")
+    oyente.esperar_aviso(m, lambda t: t.startswith("Movimiento "), "a progress line of the solution")
+    nuevo = e.menu("Nuevo juego")
+    m = oyente.marca()
+    comprobar(nuevo.do_action(0), "the screen reader chooses Nuevo juego")
+    oyente.esperar_aviso(m, lambda t: t == "Partida nueva de 9 discos en la Torre 1.", "the new game is heard")
     esperar_estado(e, lambda p: movimientos(p) == 0, "the new game stops the solution")
 
-    # The automatic solution at full speed: a progress line now and then, not one a move.
+    # The automatic solution at full speed: a progress line every few seconds, not one a move.
     # 20 discs, a million moves: minutes even on a fast machine, so the key always
     # comes while the solution runs, whatever the load.
     configurar(e, 20, 1000)
@@ -205,24 +207,23 @@ def partida(e):
     esperar_caja(e, "F4 shows the notice of the automatic solution")
     m = oyente.marca()
     e.tecla("Return")
-    oyente.esperar_aviso(m, lambda t: t.startswith("Solución automática: "), "a progress line of the solution")
-    oyente.bombear(2.0)
+    oyente.esperar_aviso(m, lambda t: re.match(r"Solución al \d+ por ciento\.$", t), "a progress line of the solution")
+    oyente.bombear(5.0)
     m = oyente.marca()
     e.escribir("x")
-    cancelada = oyente.esperar_aviso(m, lambda t: t.startswith("Solución automática cancelada tras "),
+    cancelada = oyente.esperar_aviso(m, lambda t: t.startswith("Solución cancelada tras "),
                                      "the cancelled solution is heard")
     ver("heard at the cancel", cancelada)
     progreso = [n for t, r, n in oyente.sucesos[desde:]
-                if r == "notification" and t.endswith(":showing") and n.startswith("Solución automática: ")]
-    hechos = int(re.match(r"Solución automática cancelada tras (\d+) movimientos\.", cancelada).group(1))
+                if r == "notification" and t.endswith(":showing") and n.startswith("Solución al ")]
+    hechos = int(re.match(r"Solución cancelada tras (\d+) movimientos\.", cancelada).group(1))
     reloj = esperar_estado(e, lambda p: movimientos(p) == hechos, "the status bar shows the moves of the cancel")
     duracion = segundos(reloj[2])
-    ver("progress lines heard", len(progreso))
+    ver("progress lines heard", progreso)
     ver("moves and seconds of the solution", (hechos, duracion))
-    comprobar(hechos > len(progreso) * 10, f"{len(progreso)} progress lines for {hechos} moves")
-    # At most two a second, counted against the game's own clock.
-    comprobar(len(progreso) <= duracion * 2 + 1, f"{len(progreso)} progress lines in {duracion} s")
-    comprobar(sum(int(torre(cancelada, t)[0]) for t in (1, 2, 3)) == 20, f"the cancel tells the board: {cancelada!r}")
+    # One every four seconds, counted against the game's own clock.
+    comprobar(2 <= len(progreso) <= duracion / 4 + 1, f"{len(progreso)} progress lines in {duracion} s")
+    comprobar(arriba(cancelada)[2] is not None, f"the cancel tells the tops: {cancelada!r}")
 
 
 # Held until this process ends, with Orca in it; see turno_de_orca.
