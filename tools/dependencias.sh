@@ -27,10 +27,15 @@ juego=(
 # manager, xdotool, screenshots, the accessibility bus, a Wayland
 # compositor, the Orca screen reader), the checks of the desktop entry,
 # metainfo and manual page, and clang-format for the layout of the C++.
+# Orca's case listens: speech-dispatcher with its audio plugins (an ALSA
+# device that throws the sound away), espeak-ng to time each line, the
+# Spanish locale built from `locales`, and gsettings with its dconf store.
 pruebas=(
   libgtest-dev
   xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils weston
   dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi orca
+  speech-dispatcher speech-dispatcher-audio-plugins espeak-ng locales
+  libglib2.0-bin dconf-gsettings-backend
   appstream desktop-file-utils man-db clang-format-14
 )
 # Re-rendering the pictures of assets/ from their SVG sources.

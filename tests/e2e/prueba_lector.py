@@ -6,13 +6,18 @@
 a choice, a refusal and every move heard as notifications, the whole board on request, a
 command chosen by the screen reader during a move of the solution, then the solution's progress
 lines at full speed and its cancel.
-`orca`: the Orca screen reader runs beside the game and the game still plays."""
+`orca`: the Orca screen reader, in Spanish, beside the game, judged by Orca's own debug log and
+by a stand-in voice that lasts as long as espeak-ng takes to say each line: every key reaches
+Orca, each line after a key comes at once, is short and is heard whole at a listener's pace,
+boxes and dialogs are heard as they open, the settings' fields say their values, the solution
+says how far it is, and nothing stale is said after a new game."""
 
 import argparse
 import fcntl
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -20,7 +25,7 @@ import time
 
 sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import (comprobar, configurar, ejecutar, esperar_caja, esperar_estado, movimientos,  # noqa: E402
+from comun import (TITULO_CONFIG, comprobar, configurar, ejecutar, esperar_caja, esperar_estado, movimientos,  # noqa: E402
                    partida_inicial, segundos, ver)
 from entorno import PLAZO, FalloPrueba, Escritorio, esperar  # noqa: E402
 
@@ -235,7 +240,8 @@ def turno_de_orca():
 
     Orca refuses to start while another one of the same user runs anywhere on
     the machine, so suites run side by side take turns through a lock; one
-    started without it is waited for to end."""
+    started without it is waited for to end. A whole Orca case of another
+    suite may hold the lock for a few minutes."""
     global _turno_orca
     _turno_orca = open(os.path.join(tempfile.gettempdir(), f"hanoi-e2e-orca-{os.getuid()}.lock"), "w")
 
@@ -245,45 +251,523 @@ def turno_de_orca():
             return True
         except BlockingIOError:
             return False
-    esperar(tomado, 3 * PLAZO, 0.2, "the other suite's Orca case ends")
+    esperar(tomado, 20 * PLAZO, 0.2, "the other suite's Orca case ends")
     esperar(lambda: subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                                    stdout=subprocess.DEVNULL).returncode != 0,
             PLAZO, 0.2, "no other Orca of this user runs")
 
 
-def orca(e):
-    if shutil.which("orca") is None:
-        raise FalloPrueba("orca is not installed (tools/dependencias.sh installs it)")
-    turno_de_orca()
-    registro = os.path.join(e._dir, "orca-depuracion.log")
-    lector = e._lanzar("orca", ["orca", "--debug-file", registro])
+# The stand-in voice of speech-dispatcher: it says nothing, for as long as espeak-ng takes to say
+# the text in Spanish at 170 words a minute, and notes when it began and how long it lasts. When
+# Orca cuts the speech, speech-dispatcher ends it early; the next line then begins before this one
+# would have ended.
+VOZ = r"""#!/bin/sh
+t0=$(date +%s.%N)
+inicio=$(date +%H:%M:%S.%N)
+bytes=$(printf '%s' "$1" | espeak-ng -v es -s 170 ${2:+"$2"} --stdout 2>/dev/null | wc -c)
+t1=$(date +%s.%N)
+resto=$(LC_ALL=C awk -v b="$bytes" -v t0="$t0" -v t1="$t1" \
+  'BEGIN { d = (b - 44) / 44100; if (d < 0) d = 0; printf "%.3f %.3f", d, d - (t1 - t0) }')
+printf '%s %s %s\n' "$inicio" "${resto% *}" "$(printf '%s' "$1" | tr '\n' ' ')" >> "$HANOI_VOZ_REGISTRO"
+espera=${resto#* }
+case $espera in -*) ;; *) LC_ALL=C sleep "$espera" ;; esac
+"""
+
+SPEECHD = """LogLevel 3
+LogDir "{dir}/speechd"
+Timeout 2
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "voz" "sd_generic" "voz.conf"
+DefaultModule voz
+LanguageDefaultModule "es" "voz"
+"""
+
+# Orca's punctuation level reaches the voice as espeak-ng's own option, so that what the voice
+# would read aloud ("dos puntos", "punto y coma") counts in how long it speaks.
+MODULO = """GenericExecuteSynth "sh {dir}/voz.sh \\'$DATA\\' \\'$PUNCT\\'"
+GenericPunctNone ""
+GenericPunctSome "--punct=()[]{{}};:"
+GenericPunctMost "--punct=()[]{{}};:"
+GenericPunctAll "--punct"
+GenericLanguage "es" "es" "utf-8"
+AddVoice "es" "MALE1" "es"
+DefaultVoice "es"
+"""
+
+# The text of an utterance, up to the quote before the voice Orca spoke it with.
+FIN_DICHO = re.compile(r"^(.*)'\s?(?:voice=\w+)?(?:\{.*\}|None)?\s*$", re.S)
+HORA = re.compile(r"^(\d\d):(\d\d):(\d\d(?:\.\d+)?)")
+
+
+def segundo_del_dia(hora):
+    m = HORA.match(hora)
+    return int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3))
+
+
+def ahora():
+    """Now, in seconds since local midnight: the clock of Orca's log and of the voice's."""
+    t = time.time()
+    local = time.localtime(t)
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + (t % 1)
+
+
+class Orca:
+    """Orca beside the game, in Spanish, speaking through speech-dispatcher into the stand-in voice.
+
+    Everything it says and every key it sees comes from its own debug log; when each line was
+    heard, and for how long, from the voice's log."""
+
+    def __init__(self, e):
+        if shutil.which("orca") is None:
+            raise FalloPrueba("orca is not installed (tools/dependencias.sh installs it)")
+        for programa in ("speech-dispatcher", "espeak-ng", "localedef", "gsettings"):
+            comprobar(shutil.which(programa), f"{programa} is not installed (tools/dependencias.sh installs it)")
+        self.e = e
+        self.dir = os.path.join(e._dir, "orca")
+        os.makedirs(os.path.join(self.dir, "casa"))
+        self.registro = os.path.join(self.dir, "depuracion.log")
+        self.registro_voz = os.path.join(self.dir, "voz.log")
+        self.marcas = []  # (second of the day, what the test did)
+        self.comienzo = ahora()
+
+    def _seguido(self, t):
+        """A second of the day after midnight, when the case began before it, goes on counting."""
+        return t + 86400 if t < self.comienzo - 43200 else t
+
+    def arrancar(self):
+        turno_de_orca()
+        # Orca speaks the language of its locale; the machine may have no Spanish one built.
+        locales = os.path.join(self.dir, "locale")
+        os.makedirs(locales)
+        subprocess.run(["localedef", "-i", "es_ES", "-f", "UTF-8", os.path.join(locales, "es_ES.UTF-8")],
+                       check=True, capture_output=True, timeout=PLAZO)
+        config = self.e.env["XDG_CONFIG_HOME"]
+        speechd = os.path.join(config, "speech-dispatcher")
+        os.makedirs(os.path.join(speechd, "modules"))
+        os.makedirs(os.path.join(self.dir, "speechd"))
+        with open(os.path.join(self.dir, "voz.sh"), "w") as f:
+            f.write(VOZ)
+        with open(os.path.join(speechd, "speechd.conf"), "w") as f:
+            f.write(SPEECHD.format(dir=self.dir))
+        with open(os.path.join(speechd, "modules", "voz.conf"), "w") as f:
+            f.write(MODULO.format(dir=self.dir))
+        env = dict(self.e.env, HOME=os.path.join(self.dir, "casa"), LOCPATH=locales, LANG="es_ES.UTF-8",
+                   LC_ALL="es_ES.UTF-8", LANGUAGE="es", HANOI_VOZ_REGISTRO=self.registro_voz)
+        subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "toolkit-accessibility", "true"],
+                       env=env, check=True, capture_output=True, timeout=PLAZO)
+        self.proceso = self.e._lanzar("orca", ["orca", "--debug-file", self.registro], env=env)
+        esperar(lambda: self.e._comprobar_vivo("orca", self.proceso) or self.dichos(),
+                PLAZO, 0.2, "Orca speaks")
+
+    def terminar(self):
+        """Ends Orca as a user does, so that it writes out the rest of its log."""
+        if self.proceso.poll() is None:
+            self.proceso.send_signal(signal.SIGTERM)
+            try:
+                self.proceso.wait(PLAZO)
+            except subprocess.TimeoutExpired:
+                raise FalloPrueba("Orca did not end in 30 s after SIGTERM") from None
+
+    def marcar(self, que):
+        self.marcas.append((self._seguido(ahora()), que))
+
+    def tecla(self, tecla):
+        self.marcar(tecla)
+        self.e.tecla(tecla)
+
+    def escribir(self, texto):
+        self.marcar(texto)
+        self.e.escribir(texto)
+
+    def _lineas(self):
+        try:
+            with open(self.registro, errors="replace") as f:
+                return f.read().split("\n")
+        except OSError:
+            return []
+
+    def dichos(self):
+        """[(second of the day, text)] of every utterance in Orca's log."""
+        res, lineas, i = [], self._lineas(), 0
+        while i < len(lineas):
+            linea = lineas[i]
+            k = linea.find(" - SPEECH OUTPUT: '")
+            i += 1
+            if k < 0 or not HORA.match(linea):
+                continue
+            texto = linea[k + len(" - SPEECH OUTPUT: '"):]
+            # A text with line feeds goes on over the next lines, up to the quote before the voice.
+            while not FIN_DICHO.match(texto) and i < len(lineas):
+                texto += "\n" + lineas[i].lstrip(" ")
+                i += 1
+            m = FIN_DICHO.match(texto)
+            res.append((self._seguido(segundo_del_dia(linea)), m.group(1) if m else texto))
+        return res
+
+    def pulsadas(self):
+        """[(second of the day, key)] of every key press Orca saw."""
+        res, momento = [], None
+        for linea in self._lineas():
+            m = re.match(r"\s+time=(\d+\.\d+)$", linea)
+            if m:
+                t = float(m.group(1))
+                local = time.localtime(t)
+                momento = self._seguido(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + (t % 1))
+            m = re.match(r"vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*)' \(\d+\) vvvvv", linea)
+            if m and momento is not None:
+                res.append((momento, m.group(1)))
+        return res
+
+    def oidos(self):
+        """[(start, seconds, text)] of what the voice said, one piece at a time."""
+        res = []
+        try:
+            with open(self.registro_voz, errors="replace") as f:
+                for linea in f:
+                    partes = linea.rstrip("\n").split(" ", 2)
+                    if len(partes) >= 2:
+                        res.append((self._seguido(segundo_del_dia(partes[0])), float(partes[1]),
+                                    partes[2] if len(partes) > 2 else ""))
+        except OSError:
+            pass
+        return res
+
+    def callar(self, maximo):
+        """Waits until the voice has been silent for a moment, at most `maximo` seconds: a player
+        who listens presses the next key then, and one in a hurry after `maximo`. Only the
+        voice's log is read here, small and written line by line; Orca writes its own in blocks."""
+        limite = time.monotonic() + maximo
+        silencio = None
+        while time.monotonic() < limite:
+            t = self._seguido(ahora())
+            if any(inicio <= t < inicio + d for inicio, d, _ in self.oidos()):
+                silencio = None
+            elif silencio is None:
+                silencio = time.monotonic()
+            elif time.monotonic() - silencio >= 0.4:
+                return
+            time.sleep(0.05)
+
+    def informe(self):
+        """What the test did and what Orca said and the voice spoke after it, in order."""
+        sucesos = [(t, "tecla", que) for t, que in self.marcas]
+        sucesos += [(t, "orca ve", k) for t, k in self.pulsadas()]
+        sucesos += [(t, "orca dice", texto) for t, texto in self.dichos()]
+        sucesos += [(t, f"voz {d:.2f} s", texto) for t, d, texto in self.oidos()]
+        sucesos.sort(key=lambda s: s[0])
+        base = self.marcas[0][0] if self.marcas else (sucesos[0][0] if sucesos else 0)
+        lineas = []
+        for t, tipo, texto in sucesos:
+            h = int(t // 3600)
+            m = int(t % 3600 // 60)
+            lineas.append(f"{h:02d}:{m:02d}:{t % 60:06.3f} {t - base:+8.3f}  {tipo:<12} {texto!r}")
+        return "\n".join(lineas)
+
+    def guardar(self, carpeta):
+        os.makedirs(carpeta, exist_ok=True)
+        for origen, destino in ((self.registro, "orca-depuracion.log"), (self.registro_voz, "voz.log")):
+            if os.path.exists(origen):
+                shutil.copy(origen, os.path.join(carpeta, destino))
+        with open(os.path.join(carpeta, "informe.txt"), "w") as f:
+            f.write(self.informe() + "\n")
+
+
+# The longest a player waits for the voice before the next key: a listening player presses it once
+# the line of the last one has been said.
+PASO = 4.5
+
+
+def recorrido(e, lector):
+    """What a blind player does, the same on every build: keys only, each once the voice is silent.
+
+    Waits only on what the status bar and the windows show and on the voice, never on what Orca
+    says, so that it measures any build alike."""
     partida_inicial(e)
-    esperar(lambda: e._comprobar_vivo("orca", lector) or
-            any(e.nombre(a) == "orca" for a in e.hijos(e._atspi.get_desktop(0))),
-            PLAZO, 0.2, "Orca is on the accessibility bus")
-    # Orca listens to the keyboard too: the digits must still reach the game.
-    e.escribir("13")
-    esperar_estado(e, lambda p: movimientos(p) == 1, "a move by keys with Orca running")
-    comprobar(lector.poll() is None, "Orca ended while the game was played")
-    # For the record only: what Orca said, if it could speak at all.
+    e.activar()
+    lector.callar(15)
+    lector.marcar("inicio")
+
+    # A box opened from the board, and the way back.
+    lector.tecla("F1")
+    esperar_caja(e, "F1 shows the help box")
+    time.sleep(3)
+    lector.tecla("Return")
+    esperar(lambda: e.mensaje() is None, PLAZO, 0.1, "Return closes the help box")
+    lector.callar(10)
+
+    # The solution of the first game's 5 discs at the starting pace, heard to the end.
+    lector.tecla("F4")
+    esperar_caja(e, "F4 shows the notice of the solution")
+    time.sleep(2)
+    lector.tecla("Return")
+    lector.marcar("solución")
+    # 31 moves of 400 ms; only then is the bus asked, once the solution is over.
+    time.sleep(31 * 0.4)
+    esperar_estado(e, lambda p: movimientos(p) == 31, "the solution makes its 31 moves", 3 * PLAZO)
+    lector.callar(8)
+    lector.marcar("fin de la solución")
+
+    # Another one, cancelled by a key.
+    lector.tecla("F4")
+    esperar_caja(e, "F4 shows the notice of the solution")
+    time.sleep(2)
+    lector.tecla("Return")
+    lector.marcar("solución")
+    time.sleep(5)
+    lector.escribir("x")
+    # The solution stops at its next pass of events: the moves stand still.
+    visto = []
+
+    def quieto():
+        visto.append(movimientos(e.textos_estado()))
+        return len(visto) >= 3 and visto[-1] == visto[-2] == visto[-3]
+    esperar(quieto, PLAZO, 0.5, "a key stops the solution")
+    lector.callar(10)
+
+    # The settings: the disc field, stepped and typed, and the speed field, by keys.
+    lector.tecla("F9")
+    e.esperar_ventana(TITULO_CONFIG)
+    e.esperar_activa(TITULO_CONFIG)
+    lector.callar(10)
+    for tecla in ("Up", "Up", "Down", "BackSpace"):
+        lector.tecla(tecla)
+        lector.callar(PASO)
+    lector.escribir("3")
+    lector.callar(PASO)
+    lector.tecla("Tab")
+    lector.callar(8)
+    for tecla in ("Up", "Down"):
+        lector.tecla(tecla)
+        lector.callar(PASO)
+    lector.tecla("Return")
+    esperar_estado(e, lambda p: p[0] == "3 discos, mín. en 7 Movimientos" and movimientos(p) == 0,
+                   "the accepted settings start a game of 3 discs")
+    lector.callar(10)
+
+    # A game of 3 discs by keys, with a refusal on the way, and the whole board at the end.
+    for tecla in JUGADAS:
+        lector.escribir(tecla)
+        lector.callar(PASO)
+    esperar_estado(e, lambda p: movimientos(p) == 7, "7 moves win the game")
+    lector.escribir("0")
+    lector.callar(12)
+    lector.tecla("KP_1")
+    lector.callar(PASO)
+
+    # A new game while the board is still being said.
+    lector.escribir("0")
+    time.sleep(1.5)
+    lector.tecla("F2")
+    lector.callar(8)
+    lector.marcar("fin")
+
+
+# The 3-disc game: source and destination of each move, with a refusal (disc 3 onto disc 1) third.
+JUGADAS = "13" "12" "13" "32" "13" "21" "23" "13"
+# What Orca may say of its own in a line of ours, and what the line must be made of: words of
+# letters and digits, commas and full stops; Orca reads any other sign aloud as a word.
+SOLO_COMAS_Y_PUNTOS = re.compile(r"^[\w\s,.]+$")
+ECO = re.compile(r"^\S+ $")  # Orca's echo of a key: its name and a space
+
+
+class Oido:
+    """What the walk-through left in Orca's log and the voice's, with the checks on it."""
+
+    def __init__(self, lector):
+        self.marcas = lector.marcas
+        self.dichos = lector.dichos()
+        self.pulsadas = lector.pulsadas()
+        self.oidos = lector.oidos()
+
+    def marca(self, que, desde=0):
+        """Time of the first mark `que` at or after `desde`."""
+        for t, m in self.marcas:
+            if m == que and t >= desde:
+                return t
+        raise FalloPrueba(f"the walk-through did not do {que!r}")
+
+    def siguiente_marca(self, t):
+        later = [m for m, _ in self.marcas if m > t]
+        return min(later) if later else float("inf")
+
+    def dichos_tras(self, t, hasta=None):
+        """What Orca said after t (up to the next thing the test did), without its key echoes."""
+        fin = self.siguiente_marca(t) if hasta is None else hasta
+        return [(u, texto) for u, texto in self.dichos if t <= u < fin and not ECO.match(texto)]
+
+    def primero_tras(self, t, que):
+        dichos = self.dichos_tras(t)
+        comprobar(dichos, f"Orca said nothing after {que}")
+        return dichos[0]
+
+    def oido_entero(self, t, texto):
+        """Whether the voice said the whole of `texto`, given by Orca at t, without being cut."""
+        falta = re.sub(r"\s", "", texto)
+        for i, (inicio, d, trozo) in enumerate(self.oidos):
+            if inicio < t - 0.05 or not falta:
+                continue
+            limpio = re.sub(r"\s", "", trozo)
+            if not limpio or not falta.startswith(limpio):
+                continue
+            siguiente = self.oidos[i + 1][0] if i + 1 < len(self.oidos) else float("inf")
+            if siguiente < inicio + d - 0.1:
+                return False
+            falta = falta[len(limpio):]
+        return not falta
+
+    def linea(self, t, que, empieza=None, contiene=(), plazo=0.5):
+        """The first line of ours after the key at t: within `plazo`, short, with no sign Orca
+        reads aloud, and heard whole; returns its text."""
+        u, texto = self.primero_tras(t, que)
+        ver(que, f"{texto!r} {u - t:.2f} s after the key")
+        comprobar(u - t <= plazo, f"{que}: said {u - t:.2f} s after the key: {texto!r}")
+        comprobar(len(texto.split()) <= 12, f"{que}: more than 12 words: {texto!r}")
+        comprobar(SOLO_COMAS_Y_PUNTOS.match(texto), f"{que}: a sign Orca reads aloud: {texto!r}")
+        if empieza:
+            comprobar(texto.startswith(empieza), f"{que}: {texto!r} does not begin {empieza!r}")
+        for parte in contiene:
+            comprobar(parte in texto, f"{que}: {texto!r} does not say {parte!r}")
+        comprobar(self.oido_entero(u, texto), f"{que}: {texto!r} was not heard whole")
+        return texto
+
+    def comprobar_teclas(self):
+        """Orca saw the press of every key that a shortcut takes. The other keys reach it through
+        Qt's own bridge, which gives up on a press after 100 ms when the machine is busy: those
+        are only shown."""
+        for t, m in self.marcas:
+            vistas = [k for u, k in self.pulsadas if t <= u < t + 2 and k == m]
+            if m in ("F1", "F2", "F4", "F9"):
+                comprobar(vistas, f"Orca saw no press of {m!r}")
+            elif not vistas and m not in ("inicio", "solución", "fin de la solución", "fin", "KP_1"):
+                ver("a press Orca did not see", m)
+
+    def comprobar_caja_y_vuelta(self):
+        t = self.marca("F1")
+        u, texto = self.primero_tras(t, "F1")
+        comprobar(u - t <= 1 and "Las Daziva za Zurov" in texto, f"the help box heard {u - t:.2f} s after F1: {texto!r}")
+        ayuda = " ".join(x for _, x in self.dichos_tras(t))
+        for parte in ("fila de arriba", "El 0 dice el tablero", "el teclado numérico es del lector"):
+            comprobar(parte in ayuda, f"the help box does not say {parte!r}: {ayuda!r}")
+        vuelta = self.dichos_tras(self.marca("Return", t))
+        ver("back from the help box", [x for _, x in vuelta])
+        comprobar([x for _, x in vuelta] == ["Las Daziva Za Zurov marco.", "5 discos. Arriba 1, vacía, vacía. lienzo."],
+                  f"back from the box: {vuelta}")
+        comprobar(all(self.oido_entero(u, x) for u, x in vuelta), "back from the box, not heard whole")
+
+    def comprobar_config(self):
+        t = self.marca("F9")
+        u, texto = self.primero_tras(t, "F9")
+        comprobar(u - t <= 1, f"the settings heard {u - t:.2f} s after F9: {texto!r}")
+        dicho = [x for _, x in self.dichos_tras(t)]
+        comprobar("Número de discos: 5 botón giratorio." in dicho, f"the disc field on opening: {dicho}")
+        for tecla, valor in (("Up", "6"), ("Up", "7"), ("Down", "6"), ("3", "3")):
+            t = self.marca(tecla, t + 0.01)
+            self.linea(t, f"{tecla} in the disc field", empieza=valor, plazo=1.0)
+        t = self.marca("Tab", t)
+        dicho = [x for _, x in self.dichos_tras(t)]
+        ver("the speed field", dicho)
+        comprobar("Velocidad en auto: 600 botón giratorio." in dicho and not any("60 " in x for x in dicho),
+                  f"the speed field is read: {dicho}")
+        for tecla, valor in (("Up", "601"), ("Down", "600")):
+            t = self.marca(tecla, t + 0.01)
+            self.linea(t, f"{tecla} in the speed field", empieza=valor, plazo=1.0)
+
+    def comprobar_partida(self):
+        t = self.marca("Return", self.marca("Tab"))
+        u, texto = self.primero_tras(t, "the accepted settings")
+        comprobar(any(x == "Partida nueva de 3 discos en la Torre 1. lienzo." for _, x in self.dichos_tras(t)),
+                  f"the new game of 3 discs on coming back: {self.dichos_tras(t)}")
+        pila = {1: [3, 2, 1], 2: [], 3: []}
+        desde = t
+        for k in range(0, len(JUGADAS), 2):
+            o, d = int(JUGADAS[k]), int(JUGADAS[k + 1])
+            t = self.marca(JUGADAS[k], desde + 0.01)
+            self.linea(t, f"choosing tower {o}", empieza=f"Elegida la Torre {o}, disco {pila[o][-1]}.")
+            t = desde = self.marca(JUGADAS[k + 1], t + 0.01)
+            if pila[d] and pila[d][-1] < pila[o][-1]:
+                self.linea(t, "a refusal", empieza=f"No válido, el disco {pila[o][-1]} no cabe sobre el {pila[d][-1]}.")
+                continue
+            pila[d].append(pila[o].pop())
+            arriba = ", ".join(str(pila[x][-1]) if pila[x] else "vacía" for x in (1, 2, 3))
+            final = "Completado en 7 movimientos." if len(pila[3]) == 3 else f"Arriba {arriba}."
+            self.linea(t, f"the move {o} to {d}", empieza=f"Disco {pila[d][-1]} a la Torre {d}.", contiene=(final,))
+        t = self.marca("0", desde)
+        u, texto = self.primero_tras(t, "0")
+        comprobar(texto == "Torre 1 vacía. Torre 2 vacía. Torre 3, 3 discos, arriba el 1. Llevas 7 movimientos.",
+                  f"0 says the board: {texto!r}")
+        comprobar(self.oido_entero(u, texto), f"the board was not heard whole: {texto!r}")
+
+    def comprobar_f2(self):
+        t = self.marca("F2")
+        nuevo = self.linea(t, "F2", empieza="Partida nueva de 3 discos en la Torre 1.")
+        despues = [(u, x) for u, x in self.dichos_tras(t) if x != nuevo]
+        comprobar(not despues, f"said after the new game: {despues}")
+        u = next(u for u, x in self.dichos_tras(t) if x == nuevo)
+        viejo = [x for v, d, x in self.oidos if v > u and "Torre 3, 3 discos" in x]
+        comprobar(not viejo, f"the old board heard after F2: {viejo}")
+
+    def comprobar_solucion(self):
+        t = self.marca("F4")
+        u, texto = self.primero_tras(t, "F4")
+        comprobar(u - t <= 1 and texto == "alerta Aviso:", f"the notice heard {u - t:.2f} s after F4: {texto!r}")
+        t = self.marca("solución")
+        fin = self.marca("fin de la solución")
+        progreso = [(u, x) for u, x in self.dichos_tras(t, fin) if x.startswith("Movimiento ")]
+        ver("progress of the solution", [(round(u - t, 1), x) for u, x in progreso])
+        comprobar(len(progreso) >= 3, f"{len(progreso)} progress lines in a solution of 12 s")
+        momentos = [t] + [u for u, _ in progreso]
+        huecos = [b - a for a, b in zip(momentos, momentos[1:])]
+        comprobar(max(huecos) <= 5.5, f"progress lines {huecos} s apart")
+        for u, x in progreso:
+            comprobar(SOLO_COMAS_Y_PUNTOS.match(x), f"a sign Orca reads aloud: {x!r}")
+            comprobar(self.oido_entero(u, x), f"progress not heard whole: {x!r}")
+        finales = [(u, x) for u, x in self.dichos_tras(t, fin) if "Completado en 31 movimientos." in x]
+        comprobar(len(finales) == 1, f"the end said {len(finales)} times")
+        comprobar(self.oido_entero(*finales[0]), f"the end not heard whole: {finales[0]}")
+        t = self.marca("x")
+        canceladas = [(u, x) for u, x in self.dichos_tras(t) if x.startswith("Solución cancelada tras ")]
+        ver("the cancel", [x for _, x in canceladas])
+        comprobar(len(canceladas) == 1, f"the cancel said {len(canceladas)} times")
+        comprobar(self.oido_entero(*canceladas[0]), f"the cancel not heard whole: {canceladas[0]}")
+
+
+def orca(e, registros=None, comprobar_dicho=True):
+    lector = Orca(e)
     try:
-        with open(registro, errors="replace") as f:
-            for linea in f:
-                if "SPEECH OUTPUT" in linea:
-                    print("  orca:", linea.split("SPEECH OUTPUT:", 1)[1].strip()[:200])
-    except OSError:
-        pass
+        lector.arrancar()
+        recorrido(e, lector)
+        comprobar(lector.proceso.poll() is None, "Orca ended while the game was played")
+        lector.terminar()
+    finally:
+        if registros:
+            lector.guardar(registros)
+        print(lector.informe())
+    if comprobar_dicho:
+        oido = Oido(lector)
+        oido.comprobar_teclas()
+        oido.comprobar_caja_y_vuelta()
+        oido.comprobar_config()
+        oido.comprobar_partida()
+        oido.comprobar_f2()
+        oido.comprobar_solucion()
 
 
 def main():
     argumentos = argparse.ArgumentParser(description=__doc__)
     argumentos.add_argument("programa", help="path of the game's program")
     argumentos.add_argument("caso", choices=("partida", "orca"))
+    argumentos.add_argument("--registros", help="keeps Orca's log, the voice's and the report in this folder")
+    argumentos.add_argument("--sin-comprobar", action="store_true",
+                            help="only plays and records: for a build that speaks other texts")
     opciones = argumentos.parse_args()
 
     t0 = time.monotonic()
     with Escritorio(opciones.programa) as e:
-        (partida if opciones.caso == "partida" else orca)(e)
+        if opciones.caso == "partida":
+            partida(e)
+        else:
+            orca(e, opciones.registros, not opciones.sin_comprobar)
         e.tecla("F10")
         codigo = e.esperar_fin(10)
         comprobar(codigo == 0, f"the program ended with code {codigo}")
