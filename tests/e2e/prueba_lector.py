@@ -295,6 +295,19 @@ AddVoice "es" "MALE1" "es"
 DefaultVoice "es"
 """
 
+# Orca as installed, with its debug log written line by line instead of in blocks: the log is
+# read while Orca runs, and is whole even if Orca never gets to end (it names itself "orca").
+LANZADOR = r"""
+import builtins, runpy, sys
+abrir = builtins.open
+def abrir_por_lineas(archivo, modo="r", *args, **kwargs):
+    if archivo == sys.argv[2] and "w" in modo and not args and "buffering" not in kwargs:
+        kwargs["buffering"] = 1
+    return abrir(archivo, modo, *args, **kwargs)
+builtins.open = abrir_por_lineas
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
 # The text of an utterance, up to the quote before the voice Orca spoke it with.
 FIN_DICHO = re.compile(r"^(.*)'\s?(?:voice=\w+)?(?:\{.*\}|None)?\s*$", re.S)
 HORA = re.compile(r"^(\d\d):(\d\d):(\d\d(?:\.\d+)?)")
@@ -356,18 +369,20 @@ class Orca:
                    LC_ALL="es_ES.UTF-8", LANGUAGE="es", HANOI_VOZ_REGISTRO=self.registro_voz)
         subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "toolkit-accessibility", "true"],
                        env=env, check=True, capture_output=True, timeout=PLAZO)
-        self.proceso = self.e._lanzar("orca", ["orca", "--debug-file", self.registro], env=env)
+        self.proceso = self.e._lanzar("orca", ["/usr/bin/python3", "-c", LANZADOR, "--debug-file", self.registro],
+                                      env=env)
         esperar(lambda: self.e._comprobar_vivo("orca", self.proceso) or self.dichos(),
                 PLAZO, 0.2, "Orca speaks")
 
     def terminar(self):
-        """Ends Orca as a user does, so that it writes out the rest of its log."""
+        """Ends Orca as a user does. One still stuck in a question after ten seconds is left to
+        the desktop's clean-up: its log is whole anyway."""
         if self.proceso.poll() is None:
             self.proceso.send_signal(signal.SIGTERM)
             try:
-                self.proceso.wait(PLAZO)
+                self.proceso.wait(10)
             except subprocess.TimeoutExpired:
-                raise FalloPrueba("Orca did not end in 30 s after SIGTERM") from None
+                ver("Orca still busy 10 s after SIGTERM", self.proceso.pid)
 
     def marcar(self, que):
         self.marcas.append((self._seguido(ahora()), que))
