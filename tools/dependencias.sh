@@ -17,15 +17,17 @@ set -euo pipefail
 # The game alone: compiler, CMake, Qt 6 Widgets and libjpeg; qt6-qpa-plugins
 # and qt6-wayland bring the platforms.
 # libx11-dev and libxcb1-dev: the window manager's word on a window's frame
-# comes as an X event.
+# comes as an X event. fonts-liberation2: Liberation Sans, the face every
+# window of the game is drawn in.
 juego=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libx11-dev libxcb1-dev
-  libjpeg-dev fonts-dejavu-core
+  libjpeg-dev fonts-dejavu-core fonts-liberation2
 )
 # The test suite: GoogleTest, the end-to-end desktop (X server, window
 # manager, xdotool, screenshots, the accessibility bus, a Wayland
-# compositor, the Orca screen reader), the checks of the desktop entry,
+# compositor, the Orca screen reader, GNOME's own face and the GTK theme
+# through which Qt takes GNOME's font), the checks of the desktop entry,
 # metainfo and manual page, and clang-format for the layout of the C++.
 # Orca's case listens: speech-dispatcher with its audio plugins (an ALSA
 # device that throws the sound away), espeak-ng to time each line, the
@@ -34,6 +36,7 @@ pruebas=(
   libgtest-dev
   xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils weston
   dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi orca
+  fonts-cantarell qt6-gtk-platformtheme
   speech-dispatcher speech-dispatcher-audio-plugins espeak-ng locales
   libglib2.0-bin dconf-gsettings-backend
   appstream desktop-file-utils man-db clang-format-14

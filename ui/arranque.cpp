@@ -9,13 +9,20 @@
 #include "uSplash.h"
 
 #include "plataforma/botonimagen.h"
+#include "plataforma/letra.h"
 #include "plataforma/mensajes.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QString>
 
-void CrearVentanas(Splash splash, TfPrincipal* principal) {
+void CrearVentanas(Splash splash, TfPrincipal* principal, const QFont* escritorio) {
     Aplicacion::setTitulo(QString::fromUtf8(TituloAplicacion));
+    // Before any window is made: each lays itself out at the factor taken
+    // from the desktop's text. A game window the caller made already gets
+    // the face through Qt, as its children do.
+    PonerLetraDelPrograma(escritorio ? *escritorio
+                                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     // The splash stays the application's main window while hidden; ending
     // is always asked for explicitly.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,6 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -17,6 +21,26 @@ QtMessageHandler anterior = nullptr;
 bool definida(const char* variable) {
     const char* valor = std::getenv(variable);
     return valor && *valor;
+}
+
+// Qt tries its Wayland platform by itself in a Wayland session also when WAYLAND_DISPLAY is
+// not set, and only there; the Wayland library then takes the connection a compositor handed
+// over in WAYLAND_SOCKET, or else the default display, "wayland-0" in the runtime folder.
+bool sesionWaylandSinNombre() {
+    const char* tipo = std::getenv("XDG_SESSION_TYPE");
+    if (!tipo || std::strcmp(tipo, "wayland") != 0) {
+        return false;
+    }
+    if (definida("WAYLAND_SOCKET")) {
+        return true;
+    }
+    const char* carpeta = std::getenv("XDG_RUNTIME_DIR");
+    if (!carpeta || !*carpeta) {
+        return false;
+    }
+    const std::string enchufe = std::string(carpeta) + "/wayland-0";
+    struct stat datos {};
+    return ::stat(enchufe.c_str(), &datos) == 0 && S_ISSOCK(datos.st_mode);
 }
 
 void avisoArranque(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
@@ -32,7 +56,8 @@ void avisoArranque(QtMsgType tipo, const QMessageLogContext& contexto, const QSt
 } // namespace
 
 bool HayEscritorio() {
-    return definida("DISPLAY") || definida("WAYLAND_DISPLAY") || definida("QT_QPA_PLATFORM");
+    return definida("DISPLAY") || definida("WAYLAND_DISPLAY") || definida("QT_QPA_PLATFORM") ||
+           sesionWaylandSinNombre();
 }
 
 int SinEscritorio() {

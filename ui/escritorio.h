@@ -6,8 +6,11 @@
 #pragma once
 
 // True when the environment names a window system to try: DISPLAY,
-// WAYLAND_DISPLAY, or a platform chosen by hand with QT_QPA_PLATFORM
-// (offscreen, vnc, eglfs and the like need neither of the other two).
+// WAYLAND_DISPLAY, a platform chosen by hand with QT_QPA_PLATFORM
+// (offscreen, vnc, eglfs and the like need neither of the other two), or a
+// Wayland session (XDG_SESSION_TYPE=wayland) whose compositor is reached
+// without a name: through WAYLAND_SOCKET, or at the default display
+// "wayland-0" in XDG_RUNTIME_DIR.
 bool HayEscritorio();
 
 // Prints that line on standard error and returns the exit status, 1.

@@ -5,12 +5,10 @@
 
 #include "plataforma/botonimagen.h"
 #include "plataforma/jpeg.h"
+#include "plataforma/letra.h"
 #include "plataforma/mensajes.h"
 
 #include <QFile>
-#include <QFont>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -19,7 +17,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <algorithm>
+#include <cmath>
 
 TAboutBox* AboutBox = nullptr;
 
@@ -30,14 +28,11 @@ constexpr int AltoCliente = 235;
 constexpr int AnchoFotograma = 300;
 constexpr int AltoFotograma = 240; // 5 more than the client: the bottom rows are cut off
 
-// The team's short name: "Equipo Daziva" would not fit the credit boxes.
-const QString Equipo = QStringLiteral("Daziva");
-
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, const QRect& caja,
                  bool ajustar) {
     auto* etiqueta = new QLabel(texto, padre);
     etiqueta->setObjectName(QLatin1String(nombre));
-    etiqueta->setGeometry(caja);
+    etiqueta->setGeometry(Escalar(caja));
     etiqueta->setAlignment(Qt::AlignCenter);
     etiqueta->setWordWrap(ajustar);
     etiqueta->setTextFormat(Qt::PlainText);
@@ -48,51 +43,32 @@ QLabel* Imagen(QWidget* padre, const char* nombre, const char* descripcion) {
     auto* imagen = new QLabel(padre);
     imagen->setObjectName(QLatin1String(nombre));
     imagen->setAccessibleName(QString::fromUtf8(descripcion));
-    imagen->setGeometry(0, 0, AnchoFotograma, AltoFotograma);
+    imagen->setGeometry(Escalar(QRect(0, 0, AnchoFotograma, AltoFotograma)));
     imagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return imagen;
-}
-
-// Whether the label shows its whole text inside its box in that font.
-bool Cabe(const QLabel* etiqueta, const QFont& letra) {
-    const QRect caja = etiqueta->contentsRect();
-    const int banderas =
-        int(etiqueta->alignment()) | (etiqueta->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const QRect ocupado = QFontMetrics(letra).boundingRect(QRect(0, 0, caja.width(), 1000),
-                                                           banderas, etiqueta->text());
-    return ocupado.width() <= caja.width() && ocupado.height() <= caja.height();
-}
-
-// The label boxes were laid out for a small system font, one line in 13
-// pixels: the credits take the program's own face at the largest size at
-// which every one of them still fits its box, never above the program's.
-void LetraQueCabe(const QList<QLabel*>& etiquetas) {
-    constexpr int MasPequena = 6;
-    QFont letra = etiquetas.front()->font();
-    for (int pixeles = QFontInfo(letra).pixelSize(); pixeles >= MasPequena; --pixeles) {
-        letra.setPixelSize(pixeles);
-        if (std::all_of(etiquetas.begin(), etiquetas.end(),
-                        [&](const QLabel* e) { return Cabe(e, letra); }))
-            break;
-    }
-    for (QLabel* etiqueta : etiquetas)
-        etiqueta->setFont(letra);
 }
 
 } // namespace
 
 QPixmap CargarFotograma(const QString& ruta) {
-    // The @2x frame first on a high-density screen, the plain one otherwise
-    // or when that fails.
-    const QString doble = RutaDoble(ruta);
+    // Shown 300 x 240 at the window's factor, in the screen's own pixels:
+    // from the @2x frame where the plain one has fewer pixels than that (a
+    // dense screen, a larger text), the plain one otherwise or when that
+    // fails, and smoothly scaled where it has not exactly as many.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const QSize pixeles(int(std::lround(Escalar(AnchoFotograma) * ratio)),
+                        int(std::lround(Escalar(AltoFotograma) * ratio)));
+    const QString doble = pixeles.width() > AnchoFotograma ? RutaGemela(ruta) : QString();
     for (const QString& fuente : {doble, ruta}) {
         QFile fichero(fuente);
         QImage imagen;
         if (fuente.isEmpty() || !fichero.open(QIODevice::ReadOnly) ||
             !DecodificarJpeg(fichero.readAll(), imagen))
             continue;
+        if (imagen.size() != pixeles)
+            imagen = imagen.scaled(pixeles, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QPixmap pixmap = QPixmap::fromImage(imagen);
-        pixmap.setDevicePixelRatio(fuente == doble ? 2.0 : 1.0);
+        pixmap.setDevicePixelRatio(ratio);
         return pixmap;
     }
     return {};
@@ -102,7 +78,9 @@ TAboutBox::TAboutBox(QWidget* padre)
     : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Acerca de..."));
-    setFixedSize(AnchoCliente, AltoCliente);
+    // Every place and size at the factor of the desktop's text, the credits
+    // in the program's face at its size like every other text.
+    setFixedSize(Escalar(AnchoCliente), Escalar(AltoCliente));
     setAttribute(Qt::WA_QuitOnClose, false);
     setSizeGripEnabled(false);
 
@@ -118,29 +96,31 @@ TAboutBox::TAboutBox(QWidget* padre)
                        QRect(328, 32, 64, 26), true);
     ProductName = Etiqueta(this, "ProductName", QStringLiteral("Daziva za Zurov"),
                            QRect(304, 8, 113, 13), false);
-    Copyright = Etiqueta(this, "Copyright", QStringLiteral("Programado por ") + Equipo,
+    // The credits and contact lines are short enough for their boxes in the
+    // program's face: "Programado por Daziva" and the mail address are not.
+    Copyright = Etiqueta(this, "Copyright", QStringLiteral("Programado por Zurov"),
                          QRect(304, 72, 113, 13), false);
-    Comments = Etiqueta(this, "Comments", QStringLiteral("Equipo Daziva hanoi@dazivazurov.org"),
+    Comments = Etiqueta(this, "Comments", QStringLiteral("Equipo Daziva dazivazurov.org/hanoi"),
                         QRect(304, 88, 113, 26), true);
 
     ProgramIcon = new QLabel(this);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setGeometry(144, 200, 33, 33);
+    ProgramIcon->setGeometry(Escalar(QRect(144, 200, 33, 33)));
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setAccessibleName(QStringLiteral("Icono del programa: discos en una torre"));
-    // The 32-pixel icon, or the 64-pixel one on a high-density screen.
-    ProgramIcon->setPixmap(IconoPrograma().pixmap(QSize(32, 32), devicePixelRatioF()));
+    // The 32-pixel icon at the window's factor, from a larger size of it on
+    // a high-density screen.
+    ProgramIcon->setPixmap(
+        IconoPrograma().pixmap(QSize(Escalar(32), Escalar(32)), devicePixelRatioF()));
 
-    lDesign = Etiqueta(this, "lDesign", QStringLiteral("Diseño por ") + Equipo,
+    lDesign = Etiqueta(this, "lDesign", QStringLiteral("Diseño por Daziva"),
                        QRect(304, 144, 113, 13), false);
     Label1 =
         Etiqueta(this, "Label1", QStringLiteral("dazivazurov.org"), QRect(304, 160, 113, 17), true);
 
-    LetraQueCabe({Version, ProductName, Copyright, Comments, lDesign, Label1});
-
     OKButton = new QPushButton(QStringLiteral("&Aceptar"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(327, 196, 75, 25);
+    OKButton->setGeometry(Escalar(QRect(327, 196, 75, 25)));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -181,9 +161,12 @@ void TAboutBox::showEvent(QShowEvent* evento) {
     // once the box has been on screen, so centring the frame would put the
     // first showing elsewhere than the later ones.
     if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        const QRect area = pantalla->availableGeometry();
         QRect cliente(QPoint(), size());
-        cliente.moveCenter(pantalla->availableGeometry().center());
-        setGeometry(cliente);
+        cliente.moveCenter(area.center());
+        // Where the frame's title bar would leave the screen, the box comes
+        // down enough to show it.
+        setGeometry(ClienteDentroDe(cliente, MarcoDe(this), area));
     }
     // Restarted at each showing; the frame that was on top at the last
     // close stays on top until the first tick.

@@ -7,18 +7,28 @@
 #include "textos.h"
 
 #include "plataforma/editetiquetado.h"
+#include "plataforma/letra.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/updown.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+
+#include <algorithm>
 
 #include <string>
 
 TfConfig* fConfig = nullptr;
 
 namespace {
+
+// The dialog as designed: its client area and where it opens.
+constexpr int AnchoCliente = 171;
+constexpr int AltoCliente = 137;
+constexpr QPoint Sitio(371, 312);
 
 QString aQString(const std::string& s) { return QString::fromStdString(s); }
 
@@ -40,23 +50,28 @@ bool esEnter(const QKeyEvent* evento) {
     return evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
 }
 
+// A box of the design at the window's factor, `dx` further right.
+QRect sitio(int x, int y, int ancho, int alto, int dx) {
+    return Escalar(QRect(x, y, ancho, alto)).translated(dx, 0);
+}
+
 // One row of the dialog: a labelled field, long enough for the largest value
 // of its range, and the spinner on its right that steps it within the range.
 EditEtiquetado* campo(const QString& etiqueta, int top, int minimo, int maximo, UpDown*& flechas,
-                      QWidget* padre) {
+                      int dx, QWidget* padre) {
     auto* c = new EditEtiquetado(etiqueta, padre);
-    c->setGeometry(40, top, 73, 21);
+    c->setGeometry(sitio(40, top, 73, 21, dx));
     c->setMaxLength(static_cast<int>(QString::number(maximo).size()));
     flechas = new UpDown(padre);
     flechas->setAsociado(c);
-    flechas->setGeometry(113, top, 16, 21);
+    flechas->setGeometry(sitio(113, top, 16, 21, dx));
     flechas->setRango(minimo, maximo);
     return c;
 }
 
-QPushButton* boton(const QString& texto, int x, QWidget* padre) {
+QPushButton* boton(const QString& texto, int x, int dx, QWidget* padre) {
     auto* b = new QPushButton(texto, padre);
-    b->setGeometry(x, 101, 75, 25);
+    b->setGeometry(sitio(x, 101, 75, 25, dx));
     // Qt's default buttons would answer Enter a second time; here the dialog
     // decides what Enter does.
     b->setAutoDefault(false);
@@ -72,17 +87,24 @@ TfConfig::TfConfig(Juego& juego, QWidget* padre)
                          Qt::MSWindowsFixedSizeDialogHint),
       juego_(juego) {
     setWindowTitle(QStringLiteral("Configuración"));
-    setFixedSize(171, 137);
+    // Every place and size at the factor of the desktop's text. Window
+    // managers shorten a caption that does not fit beside the title bar's
+    // buttons ("Con…ión"): the dialog is then wider, with its controls in
+    // the middle as they were designed.
+    const int disenado = Escalar(AnchoCliente);
+    const int ancho = std::max(disenado, AnchoParaTitulo(windowTitle()));
+    const int dx = (ancho - disenado) / 2;
+    setFixedSize(ancho, Escalar(AltoCliente));
 
     leNumDiscos =
-        campo(QStringLiteral("Número de discos:"), 24, MinDiscos, MaxDiscos, udNumDiscos, this);
+        campo(QStringLiteral("Número de discos:"), 24, MinDiscos, MaxDiscos, udNumDiscos, dx, this);
     leVelocidad =
-        campo(QStringLiteral("Velocidad en auto:"), 64, 0, VelocidadMaxima, udVelocidad, this);
+        campo(QStringLiteral("Velocidad en auto:"), 64, 0, VelocidadMaxima, udVelocidad, dx, this);
     udNumDiscos->setNombreCampo(QStringLiteral("discos"));
     udVelocidad->setNombreCampo(QStringLiteral("velocidad"));
 
-    bAceptar = boton(QStringLiteral("&Aceptar"), 8, this);
-    bCancelar = boton(QStringLiteral("&Cancelar"), 88, this);
+    bAceptar = boton(QStringLiteral("&Aceptar"), 8, dx, this);
+    bCancelar = boton(QStringLiteral("&Cancelar"), 88, dx, this);
     connect(bAceptar, &QPushButton::clicked, this, &TfConfig::bAceptarClick);
     connect(bCancelar, &QPushButton::clicked, this, &TfConfig::bCancelarClick);
 
@@ -100,7 +122,11 @@ TfConfig::TfConfig(Juego& juego, QWidget* padre)
 }
 
 int TfConfig::ShowModal() {
-    move(371, 312);
+    // The same place every time, wholly on the screen with its frame.
+    QRect exterior(QPoint(Escalar(Sitio.x()), Escalar(Sitio.y())), size().grownBy(MarcoDe(this)));
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        exterior = DentroDe(exterior, pantalla->availableGeometry());
+    move(exterior.topLeft());
     return EjecutarModal(this);
 }
 

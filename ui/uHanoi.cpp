@@ -14,6 +14,7 @@
 #include "plataforma/botonimagen.h"
 #include "plataforma/forma.h"
 #include "plataforma/lector.h"
+#include "plataforma/letra.h"
 #include "plataforma/marco.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/reloj.h"
@@ -83,11 +84,43 @@ QColor colorDe(Color c) {
 // The locale's own separator, also where it is not ASCII (Arabic, Persian).
 std::string separadorDelUsuario() { return QLocale().decimalPoint().toStdString(); }
 
+// The control character Ctrl with a key types, as the desktops the game was made for type it:
+// 1 to 26 for a letter, 27 to 31 for [ \ ] ^ _; null for a digit and every other key. X11 and
+// Wayland type it themselves; where the platform gives the plain character or no text at all,
+// it is made from that or from the key.
+QChar caracterConControl(const QKeyEvent* evento) {
+    const QString texto = evento->text();
+    char16_t c = texto.size() == 1 ? texto.front().unicode() : 0;
+    if (c >= 1 && c < 32) {
+        return QChar(c);
+    }
+    if (c == 0) {
+        const int tecla = evento->key();
+        if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z) {
+            c = static_cast<char16_t>('A' + (tecla - Qt::Key_A));
+        } else if (tecla >= Qt::Key_BracketLeft && tecla <= Qt::Key_Underscore) {
+            c = static_cast<char16_t>(tecla); // [ \ ] ^ _ : Qt names them by their code
+        }
+    }
+    const bool letra = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (letra || (c >= '[' && c <= '_')) {
+        return QChar(static_cast<char16_t>(c & 0x1F));
+    }
+    return QChar();
+}
+
 } // namespace
 
 TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
     setWindowTitle(QString::fromUtf8(TituloPrincipal));
-    setGeometry(249, 193, 687, 476);
+    // Where it comes back to when un-maximised: as designed, at the factor
+    // of the desktop's text, and wholly on the screen with its frame. The
+    // frame is not known yet (the window opens maximised, with a frame of
+    // its own): a frame as large as common ones is allowed for.
+    QRect normal = Escalar(QRect(249, 193, 687, 476));
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        normal = ClienteDentroDe(normal, MarcoDe(this), pantalla->availableGeometry());
+    setGeometry(normal);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
     Aplicacion::setVentanaPrincipal(this);
@@ -324,12 +357,19 @@ void TfPrincipal::sb3MouseDown(Qt::MouseButton boton) {
 
 void TfPrincipal::keyPressEvent(QKeyEvent* evento) {
     // Only typed characters count; F-keys, arrows and the like carry none,
-    // and neither do Ctrl, Alt or Meta with a key, although Qt gives them
-    // the key's text. The keypad's own flag is no modifier of that kind.
-    const QString texto = evento->text();
-    constexpr Qt::KeyboardModifiers sinCaracter =
-        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (texto.isEmpty() || (evento->modifiers() & sinCaracter)) {
+    // and neither do Alt or Meta with a key, although Qt gives them the key's
+    // text. Ctrl with a letter or one of [ \ ] ^ _ types a control character,
+    // which cancels a running solution like any other; Ctrl with a digit types
+    // nothing. The keypad's own flag is no modifier of that kind.
+    const Qt::KeyboardModifiers modificadores = evento->modifiers();
+    QString texto = evento->text();
+    if (modificadores & (Qt::AltModifier | Qt::MetaModifier)) {
+        texto.clear();
+    } else if (modificadores & Qt::ControlModifier) {
+        const QChar control = caracterConControl(evento);
+        texto = control.isNull() ? QString() : QString(control);
+    }
+    if (texto.isEmpty()) {
         QMainWindow::keyPressEvent(evento);
         return;
     }

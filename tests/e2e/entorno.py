@@ -26,45 +26,111 @@ _libc = ctypes.CDLL(None, use_errno=True)
 _bus_atspi_del_proceso = None
 
 
-# Lives apart from the test and acts only if the test dies without closing (SIGKILL,
-# a ctest timeout): then it kills whatever it was told about.
-_GUARDIAN = r"""
-import os, shutil, signal, sys
-grupos, pids, directorio = [], [], None
-for linea in sys.stdin:
-    orden, _, valor = linea.strip().partition(" ")
-    if orden == "fin":
-        sys.exit(0)
-    if orden == "grupo":
-        grupos.append(int(valor))
-    elif orden == "pid":
-        pids.append(int(valor))
-    elif orden == "dir":
-        directorio = valor
-for g in reversed(grupos):
-    try:
-        os.killpg(g, signal.SIGKILL)
-    except OSError:
-        pass
-for p in pids:
-    try:
-        os.kill(p, signal.SIGKILL)
-    except OSError:
-        pass
-if directorio:
-    shutil.rmtree(directorio, ignore_errors=True)
-"""
+def _ancestros(pid):
+    """The pid and every process above it, up to init."""
+    res = set()
+    while pid > 1 and pid not in res:
+        res.add(pid)
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                pid = int(f.read().rsplit(")", 1)[1].split()[1])
+        except (OSError, IndexError, ValueError):
+            break
+    return res
+
+
+def procesos_de_carpeta(carpeta, excepto=()):
+    """Pids of this user's processes whose command line or environment names `carpeta`.
+
+    Everything a desktop of ours starts gets its runtime, config and cache folders inside
+    `carpeta`, and so does everything those start: also the daemons that leave their process
+    group (speech-dispatcher, the services a D-Bus daemon activates, a compositor's
+    Xwayland). This process and those above it never count."""
+    dentro = os.fsencode(carpeta) + b"/"
+    sola = os.fsencode(carpeta) + b"\0"
+    fuera = set(excepto) | _ancestros(os.getpid())
+    uid = os.getuid()
+    res = []
+    for entrada in os.scandir("/proc"):
+        if not entrada.name.isdigit() or int(entrada.name) in fuera:
+            continue
+        try:
+            if entrada.stat().st_uid != uid:
+                continue
+            for parte in ("cmdline", "environ"):
+                with open(os.path.join(entrada.path, parte), "rb") as f:
+                    datos = f.read()
+                if dentro in datos or sola in datos:
+                    res.append(int(entrada.name))
+                    break
+        except OSError:  # gone meanwhile
+            continue
+    return res
+
+
+def acabar_con_carpeta(carpeta, excepto=()):
+    """Kills every process that `procesos_de_carpeta` finds, until none is left: a parent
+    killed may have started another child in the meantime. Answers the pids still there."""
+    for _ in range(50):
+        quedan = procesos_de_carpeta(carpeta, excepto)
+        if not quedan:
+            return []
+        for pid in quedan:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass
+        time.sleep(0.05)
+    return procesos_de_carpeta(carpeta, excepto)
+
+
+def _guardian():
+    """Lives apart from the test, in a session of its own, and acts only if the test dies
+    without saying "fin" (SIGKILL, which is what ctest sends when a test's time is up): then it
+    kills whatever it was told about and whatever names the test's folder, and removes it."""
+    grupos, pids, directorio = [], [], None
+    for linea in sys.stdin:
+        orden, _, valor = linea.strip().partition(" ")
+        if orden == "fin":
+            return
+        if orden == "grupo":
+            grupos.append(int(valor))
+        elif orden == "pid":
+            pids.append(int(valor))
+        elif orden == "dir":
+            directorio = valor
+    for g in reversed(grupos):
+        try:
+            os.killpg(g, signal.SIGKILL)
+        except OSError:
+            pass
+    for p in pids:
+        try:
+            os.kill(p, signal.SIGKILL)
+        except OSError:
+            pass
+    if directorio:
+        acabar_con_carpeta(directorio)
+        shutil.rmtree(directorio, ignore_errors=True)
 
 
 class FalloPrueba(AssertionError):
     """What the test saw is not what it expected; the message says what."""
 
 
-def _hijo_atado():
-    # Every process in its own group (to kill it with all its children), and
-    # dead as soon as the test dies, even if the test is killed with SIGKILL.
-    os.setsid()
-    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+def muere_con_esta_prueba(grupo_propio=False):
+    """A `preexec_fn` for a child that must not outlive this process, even when it is killed
+    with SIGKILL; with `grupo_propio`, in a process group of its own as well, to kill it with
+    all its children."""
+    padre = os.getpid()
+
+    def atar():
+        if grupo_propio:
+            os.setsid()
+        _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+        if os.getppid() != padre:  # the test died before the line above
+            os._exit(1)
+    return atar
 
 
 def _locale_espanol():
@@ -125,7 +191,7 @@ class Escritorio:
                  wayland=False, entorno_programa=None, gestor_ventanas=True):
         # wayland: instead of openbox, a weston nested in the Xvfb (its X11 output gives it the
         # keyboard and mouse), and the program as a Wayland client; weston's background is
-        # FONDO_WAYLAND.
+        # FONDO_WAYLAND. entorno_programa: variables for the program; None takes one away.
         self.wayland = wayland
         self.entorno_programa = dict(entorno_programa or {})
         self.ancho, self.alto = ancho, alto
@@ -144,6 +210,7 @@ class Escritorio:
         self._pid_bus_sesion = None
         self._grupos_sueltos = []
         self._guardian = None
+        self._pid_guardian = None
         self._dir = None
         self._atspi = None
 
@@ -169,7 +236,7 @@ class Escritorio:
             stdin=subprocess.DEVNULL,
             stdout=registro,
             stderr=subprocess.STDOUT,
-            preexec_fn=_hijo_atado,
+            preexec_fn=muere_con_esta_prueba(grupo_propio=True),
             **extra,
         )
         registro.close()
@@ -195,11 +262,17 @@ class Escritorio:
         t0 = time.monotonic()
         self._dir = tempfile.mkdtemp(prefix="hanoi-e2e-")
         os.chmod(self._dir, 0o700)
-        self._guardian = subprocess.Popen([sys.executable, "-c", _GUARDIAN], stdin=subprocess.PIPE,
-                                          text=True, start_new_session=True)
+        lanzador = subprocess.Popen([sys.executable, "-B", os.path.abspath(__file__), "--guardian"],
+                                    stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                                    start_new_session=True)
+        self._guardian = lanzador
+        self._pid_guardian = int(lanzador.stdout.readline() or 0)
+        lanzador.stdout.close()
+        lanzador.wait()
         self._anotar("dir", self._dir)
         atexit.register(self.cerrar)
-        # SIGTERM (from ctest, say) must go through the clean-up just as a failure does.
+        # SIGTERM (kill's default) must go through the clean-up just as a failure does; SIGKILL
+        # (what ctest sends at a test's time limit) is the guardian's.
         if signal.getsignal(signal.SIGTERM) in (signal.SIG_DFL, None):
             signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
 
@@ -292,6 +365,8 @@ class Escritorio:
                 # stack it shows which library the memory allocated at start-up came from.
                 env_programa["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         env_programa.update(self.entorno_programa)
+        # A variable given as None is taken away from the program.
+        env_programa = {k: v for k, v in env_programa.items() if v is not None}
         self.programa = self._lanzar("programa", [self.ruta_programa] + self.argumentos,
                                      env=env_programa)
         self._iniciar_atspi(direccion)
@@ -313,9 +388,9 @@ class Escritorio:
             "weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={self.wayland_display}",
             f"--config={config}", f"--width={self.ancho}", f"--height={self.alto}"])
         enchufe = os.path.join(self.env["XDG_RUNTIME_DIR"], self.wayland_display)
-        # With no window manager the keyboard focus follows the pointer: inside weston's
-        # output, in a corner, where the pointer weston draws covers nothing.
-        self._x("xdotool", "mousemove", str(self.ancho - 2), str(self.alto - 2))
+        # Weston may take the X pointer's place as its own when it starts: not the middle of
+        # the screen, where the background is looked at.
+        self._x("xdotool", "mousemove", str(self.ancho - 1), str(self.alto - 1))
 
         def fondo_pintado():
             self._comprobar_vivo("weston", weston)
@@ -325,6 +400,13 @@ class Escritorio:
                         "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]", "info:")
             return r.returncode == 0 and tuple(map(int, r.stdout.split(","))) == FONDO_WAYLAND
         esperar(fondo_pintado, PLAZO, 0.1, "weston está listo y pinta su fondo")
+        # The pointer weston draws starts in the top-left corner or where the X pointer was, and
+        # then follows the X pointer by how far it moves, the first motion at times only saying
+        # where from (weston 10's X11 output): from one corner to the other it lands in the
+        # bottom-right corner whatever came before, where its arrow covers nothing. With no
+        # window manager the keyboard focus follows it, and it stays inside weston's output.
+        self._x("xdotool", "mousemove", "0", "0")
+        self._x("xdotool", "mousemove", str(self.ancho - 1), str(self.alto - 1))
 
     def _xprop_raiz(self, propiedad):
         r = subprocess.run(["xprop", "-root", propiedad], env=self.env,
@@ -389,6 +471,10 @@ class Escritorio:
                 pass
             self._pid_bus_sesion = None
         self._procesos = []
+        # And what left its group on the way: speech-dispatcher, the services of the buses.
+        quedan = acabar_con_carpeta(self._dir, (self._pid_guardian,))
+        if quedan:
+            print(f"no pude acabar con los procesos {quedan} del escritorio", file=sys.stderr)
         if os.environ.get("HANOI_E2E_CONSERVAR"):
             print(f"registros en {self._dir}", file=sys.stderr)
         else:
@@ -398,8 +484,7 @@ class Escritorio:
             self._anotar("fin")
             try:
                 self._guardian.stdin.close()
-                self._guardian.wait(5)
-            except (OSError, subprocess.TimeoutExpired):
+            except OSError:
                 pass
             self._guardian = None
 
@@ -710,3 +795,15 @@ class Escritorio:
             for h in self.hijos(raiz):
                 lineas.append(self.arbol(h, sangria + 1, profundidad - 1))
         return "\n".join(lineas)
+
+
+if __name__ == "__main__" and sys.argv[1:] == ["--guardian"]:
+    # The test's child ends at once and the guardian goes on as nobody's child but init's: ctest
+    # kills a test that runs out of time with its whole tree of children, and the guardian must
+    # outlive it to clear up. It says its pid first, so that its test does not take it for
+    # something of the desktop's.
+    if os.fork() > 0:
+        os._exit(0)
+    print(os.getpid(), flush=True)
+    sys.stdout.close()
+    _guardian()

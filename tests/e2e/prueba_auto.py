@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The automatic solution end to end: 3 discs at the starting speed, and one of 10 discs cancelled
-with a key."""
+"""The automatic solution end to end: 3 discs at the starting speed, and one of 10 discs that Ctrl
+with a digit leaves running and Ctrl+C cancels."""
 
 import argparse
 import os
@@ -60,9 +60,16 @@ def main():
         if opciones.captura:
             ver("captura", e.captura(opciones.captura))
         time.sleep(max(0.0, 1.0 - (time.monotonic() - inicio)))
-        e.escribir("x")
-        # The key arrives in the next event pass (after an even move) and the
-        # recursion unwinds: the count stands still shortly after.
+        # Ctrl with a digit types nothing: the key is seen in the next event pass, after the
+        # next even move, and the solution goes on past it.
+        e.tecla("ctrl+1")
+        tras_la_tecla = movimientos(leer(e, panel, (1,)))
+        esperar(lambda: (movimientos(leer(e, panel, (1,))) or 0) >= tras_la_tecla + 4, PLAZO, 0.1,
+                "la solución sigue tras Ctrl+1")
+        # Ctrl with a letter types a control character, which cancels like any other: the
+        # key arrives in the next event pass and the recursion unwinds, so the count stands
+        # still shortly after.
+        e.tecla("ctrl+c")
         anterior = [None]
 
         def cuenta_quieta():

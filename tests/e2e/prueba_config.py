@@ -53,7 +53,9 @@ def main():
         # AT-SPI gives the client area; openbox's frame starts above it and to its left.
         comprobar(ESQUINA[0] <= x <= ESQUINA[0] + 10 and ESQUINA[1] <= y <= ESQUINA[1] + 40,
                   f"el diálogo no se abre con el marco en {ESQUINA}: cliente en {x},{y}")
-        comprobar((an, al) == (171, 137), f"el área de cliente mide {an}x{al}, debía ser 171x137")
+        # As high as designed; wider than its 171 pixels where the title bar needs it for the
+        # whole caption (prueba_letras.py looks at the caption itself).
+        comprobar(al == 137 and an >= 171, f"el área de cliente mide {an}x{al}, debía ser 171 o más x 137")
         if opciones.captura:
             time.sleep(0.3)
             ver("captura", e.captura(opciones.captura))

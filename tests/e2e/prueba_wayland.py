@@ -1,13 +1,16 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The game as a Wayland client of a nested weston: the splash with no blue over the desktop, the
-maximised game won with the keyboard, and F10 ending it."""
+maximised game won with the keyboard, and F10 ending it; and the game started with no display
+named, in a Wayland session, through the default display or through a connection handed over."""
 
 import argparse
+import collections
 import os
 import platform
 import re
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -15,8 +18,8 @@ import time
 
 sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import VELOCIDAD, capturar, comprobar, ejecutar, esperar_estado, guardar, movimientos, ver  # noqa: E402
-from entorno import FONDO_WAYLAND, PLAZO, Escritorio, FalloPrueba, esperar  # noqa: E402
+from comun import VELOCIDAD, Imagen, capturar, comprobar, ejecutar, esperar_estado, guardar, movimientos, ver  # noqa: E402
+from entorno import FONDO_WAYLAND, PLAZO, Escritorio, FalloPrueba, esperar, muere_con_esta_prueba  # noqa: E402
 
 AZUL = (0, 0, 255)
 ANCHO, ALTO = 287, 401
@@ -29,6 +32,14 @@ TARDE_MS = 500
 # The exit status of a start whose splash was never painted, on a machine that busy.
 SIN_PINTAR = 75
 INTENTOS = 3
+# The splash's picture, blue all round, and the rows and columns of it the window cuts off.
+DIBUJO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "imagenes",
+                      "splash.png")
+MARCO = 2
+# The largest arrow weston draws for its pointer (32 px, or 48 px at a large cursor size) fits in
+# this many pixels each way: this far around the splash, nothing but the desktop may show, and
+# further off nothing bigger.
+PUNTERO = 64
 
 
 def solucion(n, a=1, b=2, c=3):
@@ -44,19 +55,99 @@ def azulado(p):
     return b > 100 and b > r + g
 
 
-def dibujo_en(img):
-    """(x0, y0, x1, y1, pixels) of what is not background, sampling one pixel in 2 each way. The
-    bounds are those of the rows and columns with at least 16 samples: the pointer weston draws
-    does not reach that many."""
-    filas, columnas = {}, {}
+def manchas(puntos, paso=2, hueco=2):
+    """The patches a set of sampled points makes, one sample in `paso` each way; samples up to
+    `hueco` steps apart belong to one patch. Each is (x0, y0, x1, y1, samples)."""
+    vecinos = [(dx * paso, dy * paso) for dx in range(-hueco, hueco + 1) for dy in range(-hueco, hueco + 1)
+               if dx or dy]
+    vistos, res = set(), []
+    for inicio in puntos:
+        if inicio in vistos:
+            continue
+        vistos.add(inicio)
+        pila, mancha = [inicio], [inicio[0], inicio[1], inicio[0], inicio[1], 0]
+        while pila:
+            x, y = pila.pop()
+            mancha[:4] = min(mancha[0], x), min(mancha[1], y), max(mancha[2], x), max(mancha[3], y)
+            mancha[4] += 1
+            for dx, dy in vecinos:
+                q = (x + dx, y + dy)
+                if q in puntos and q not in vistos:
+                    vistos.add(q)
+                    pila.append(q)
+        res.append(tuple(mancha))
+    return res
+
+
+def leer_dibujo():
+    r = subprocess.run(["convert", DIBUJO, "-depth", "8", "ppm:-"], capture_output=True, timeout=PLAZO)
+    comprobar(r.returncode == 0, f"no puedo leer {DIBUJO}: {r.stderr.decode(errors='replace').strip()}")
+    return Imagen(r.stdout)
+
+
+def posiciones(img, color):
+    """Every (x, y) of the screen with exactly that colour."""
+    patron, res = bytes(color), []
+    i = img.rgb.find(patron)
+    while i >= 0:
+        if i % 3 == 0:
+            res.append(((i // 3) % img.ancho, (i // 3) // img.ancho))
+        i = img.rgb.find(patron, i + 1)
+    return res
+
+
+def buscar_bienvenida(img, dibujo):
+    """Where the picture's top-left pixel lies on the screen, (x, y), found by its drawing shown
+    1:1 (at scale 1 every pixel that is not blue is opaque and keeps its colour); None if the
+    drawing is nowhere so. The rarest colours of the drawing vote for where it is, so that
+    neither the pointer nor an opaque area around the drawing leads the search astray."""
+    por_color = collections.defaultdict(list)
+    for y in range(MARCO, dibujo.alto - MARCO):
+        for x in range(MARCO, dibujo.ancho - MARCO):
+            c = dibujo.pixel(x, y)
+            if c != AZUL:
+                por_color[c].append((x, y))
+    votos = collections.Counter()
+    for color, sitios in sorted(por_color.items(), key=lambda cs: len(cs[1]))[:40]:
+        for sx, sy in posiciones(img, color)[:200]:
+            votos.update((sx - x, sy - y) for x, y in sitios)
+    muestra = [(x, y, c) for c, sitios in por_color.items() for x, y in sitios][::29]
+    for (dx, dy), _ in votos.most_common(3):
+        aciertos = sum(1 for x, y, c in muestra if 0 <= x + dx < img.ancho and 0 <= y + dy < img.alto
+                       and img.pixel(x + dx, y + dy) == c)
+        if aciertos >= len(muestra) * 95 // 100:
+            return dx, dy
+    return None
+
+
+def diferencias(img, dibujo, sitio):
+    """Patches of the screen that are not what a see-through splash at `sitio` over weston's
+    desktop shows: the drawing's own colours inside the window, the desktop everywhere else.
+    (Those in and around the window, every pixel looked at: a frame or a halo may be one pixel
+    thin; those further off, one pixel in 2 each way.) Each is (x0, y0, x1, y1, pixels)."""
+    dx, dy = sitio
+    cerca = (dx + MARCO - PUNTERO, dy + MARCO - PUNTERO,
+             dx + dibujo.ancho - MARCO + PUNTERO, dy + dibujo.alto - MARCO + PUNTERO)
+
+    def esperado(x, y):
+        fx, fy = x - dx, y - dy
+        if MARCO <= fx < dibujo.ancho - MARCO and MARCO <= fy < dibujo.alto - MARCO:
+            c = dibujo.pixel(fx, fy)
+            if c != AZUL:
+                return c
+        return FONDO_WAYLAND
+
+    dentro, fuera = set(), set()
+    for y in range(max(0, cerca[1]), min(img.alto, cerca[3])):
+        for x in range(max(0, cerca[0]), min(img.ancho, cerca[2])):
+            if img.pixel(x, y) != esperado(x, y):
+                dentro.add((x, y))
     for y in range(0, img.alto, 2):
         for x in range(0, img.ancho, 2):
-            if img.pixel(x, y) != FONDO_WAYLAND:
-                filas[y] = filas.get(y, 0) + 1
-                columnas[x] = columnas.get(x, 0) + 1
-    ys = [y for y, n in filas.items() if n >= 16] or [0]
-    xs = [x for x, n in columnas.items() if n >= 16] or [0]
-    return min(xs), min(ys), max(xs), max(ys), sum(filas.values()) * 4
+            if not (cerca[0] <= x < cerca[2] and cerca[1] <= y < cerca[3]) and img.pixel(x, y) != FONDO_WAYLAND:
+                fuera.add((x, y))
+    return ([(x0, y0, x1, y1, n) for x0, y0, x1, y1, n in manchas(dentro, paso=1)],
+            [(x0, y0, x1, y1, n * 4) for x0, y0, x1, y1, n in manchas(fuera)])
 
 
 class BienvenidaSinPintar(FalloPrueba):
@@ -192,8 +283,10 @@ def bienvenida_en_intentos(programa, capturas):
     """A machine too busy to paint the splash in its 1.5 s gets another start, in a process
     of its own (a test process can use only one desktop)."""
     for intento in range(1, INTENTOS + 1):
+        # Killed with this process, if ctest cuts it: its own guardian then clears its desktop.
         r = subprocess.run([sys.executable, os.path.abspath(__file__), programa, "bienvenida",
-                            "--capturas", capturas, "--intento", str(intento)])
+                            "--capturas", capturas, "--intento", str(intento)],
+                           preexec_fn=muere_con_esta_prueba())
         if r.returncode != SIN_PINTAR:
             return r.returncode
     return 1
@@ -220,16 +313,27 @@ def mirar_bienvenida(e, ruta):
 
 
 def mirar_dibujo(img, ruta):
-    """No blue and no opaque rectangle: only the drawing of the splash over the desktop."""
+    """No blue and no opaque area: the splash's drawing at its size over the desktop, and where the
+    picture is blue, the desktop; around it too. Further off, only weston's pointer may show."""
     ver("captura con la bienvenida", ruta)
-    x0, y0, x1, y1, dibujo = dibujo_en(img)
-    ver("dibujo de la bienvenida en pantalla (x0, y0, x1, y1, píxeles)", (x0, y0, x1, y1, dibujo))
     comprobar(not img.contiene(AZUL), "se ve algún píxel azul puro (0,0,255) en la pantalla")
     halo = sum(n for c, n in img.colores(0, 0, img.ancho, img.alto).items() if azulado(c))
     comprobar(halo == 0, f"{halo} píxeles azulados: la bienvenida deja un borde azul")
-    comprobar(x1 - x0 < ANCHO and y1 - y0 < ALTO,
-              f"lo pintado ({x1 - x0 + 1} x {y1 - y0 + 1}) es más que la bienvenida: ¿un rectángulo opaco?")
-    comprobar(dibujo > ANCHO * ALTO // 4, f"sólo se ven {dibujo} píxeles del dibujo")
+    dibujo = leer_dibujo()
+    sitio = buscar_bienvenida(img, dibujo)
+    comprobar(sitio is not None, "el dibujo de la bienvenida no se ve entero y a su tamaño")
+    x, y = sitio[0] + MARCO, sitio[1] + MARCO
+    ver("ventana de la bienvenida (x, y, ancho, alto)", (x, y, ANCHO, ALTO))
+    cerca, lejos = diferencias(img, dibujo, sitio)
+    if cerca or lejos:
+        ver("lo que no es ni el dibujo ni el escritorio (x0, y0, x1, y1, píxeles)", cerca + lejos)
+    for x0, y0, x1, y1, n in cerca:
+        raise FalloPrueba(f"se ve algo opaco de {x1 - x0 + 1} x {y1 - y0 + 1} ({n} píxeles) en {x0}, {y0}, "
+                          "en la bienvenida o junto a ella, donde debería verse el escritorio")
+    for x0, y0, x1, y1, n in lejos:
+        comprobar(x1 - x0 < PUNTERO and y1 - y0 < PUNTERO,
+                  f"se ve algo de {x1 - x0 + 1} x {y1 - y0 + 1} ({n} píxeles) en {x0}, {y0}, lejos de la "
+                  "bienvenida y mayor que el puntero")
 
 
 def caso_partida(programa):
@@ -249,10 +353,59 @@ def caso_partida(programa):
         comprobar(codigo == 0, f"el programa terminó con código {codigo}")
 
 
+class WestonSinNombre(Escritorio):
+    """The program in a Wayland session with neither WAYLAND_DISPLAY nor DISPLAY: weston's socket
+    is also the runtime folder's default display, wayland-0."""
+
+    def __init__(self, programa):
+        super().__init__(programa, wayland=True, entorno_programa={
+            "WAYLAND_DISPLAY": None, "DISPLAY": None, "QT_QPA_PLATFORM": None,
+            "XDG_SESSION_TYPE": "wayland", "WAYLAND_DEBUG": "client"})
+
+    def _arrancar_weston(self):
+        super()._arrancar_weston()
+        os.symlink(self.wayland_display, os.path.join(self.env["XDG_RUNTIME_DIR"], "wayland-0"))
+
+
+def caso_sin_nombre(programa):
+    with WestonSinNombre(programa) as e:
+        e.esperar_ventana()
+        esperar(lambda: cubierta(e), PLAZO, 0.1, "la ventana del juego tapa toda la pantalla")
+        ver("a través de wayland-0", "el juego está en pantalla")
+
+        # A second start, with the connection made here and handed over in WAYLAND_SOCKET, as a
+        # compositor hands it to a program it starts; its runtime folder has no wayland-0.
+        sin_enchufe = os.path.join(e._dir, "runtime-vacio")
+        os.makedirs(sin_enchufe, mode=0o700)
+        with socket.socket(socket.AF_UNIX) as conexion:
+            conexion.connect(os.path.join(e.env["XDG_RUNTIME_DIR"], e.wayland_display))
+            fd = conexion.fileno()
+            entorno = {k: v for k, v in e.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+            entorno.update(XDG_SESSION_TYPE="wayland", XDG_RUNTIME_DIR=sin_enchufe,
+                           WAYLAND_SOCKET=str(fd), WAYLAND_DEBUG="client")
+            otro = e._lanzar("programa-enchufe", [e.ruta_programa], env=entorno, pass_fds=(fd,))
+
+        def ventana_en_weston():
+            e._comprobar_vivo("programa-enchufe", otro)
+            return "get_xdg_surface(" in e._cola_registro("programa-enchufe", 100000)
+        esperar(ventana_en_weston, PLAZO, 0.1, "el juego abre su ventana por WAYLAND_SOCKET")
+        ver("a través de WAYLAND_SOCKET", "el juego abre su ventana en weston")
+        e._matar_grupo(otro)
+
+        # The other start took the keyboard; weston gives it back once its closing is over.
+        def teclado_de_vuelta():
+            sucesos = re.findall(r"wl_keyboard@\d+\.(enter|leave)\(", e._cola_registro("programa", 100000))
+            return sucesos and sucesos[-1] == "enter"
+        esperar(teclado_de_vuelta, PLAZO, 0.05, "el juego recupera el teclado")
+        e.tecla("F10")
+        codigo = e.esperar_fin(10)
+        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
+
+
 def main():
     argumentos = argparse.ArgumentParser(description=__doc__)
     argumentos.add_argument("programa", help="ruta del programa del juego")
-    argumentos.add_argument("caso", choices=("bienvenida", "partida"))
+    argumentos.add_argument("caso", choices=("bienvenida", "partida", "sin_nombre"))
     argumentos.add_argument("--capturas", default=tempfile.gettempdir(),
                             help="carpeta donde guardar la captura de la bienvenida")
     argumentos.add_argument("--intento", type=int, default=0,
@@ -265,6 +418,8 @@ def main():
         codigo = caso_bienvenida(opciones.programa, opciones.capturas, opciones.intento)
         if codigo:
             return codigo
+    elif opciones.caso == "sin_nombre":
+        caso_sin_nombre(opciones.programa)
     else:
         caso_partida(opciones.programa)
     print(f"bien: {opciones.caso} en Wayland en {time.monotonic() - t0:.1f} s")

@@ -4,8 +4,10 @@
 #include "barraestado.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -19,6 +21,27 @@ class ContadorDisposicion : public QObject {
         return false;
     }
 };
+// The rightmost column of a panel's picture with text ink in it, inside its
+// one-pixel bevel; -1 when none.
+int UltimaColumnaConTinta(QLabel* panel) {
+    const QImage imagen = panel->grab().toImage();
+    for (int x = imagen.width() - 2; x >= 1; --x)
+        for (int y = 1; y < imagen.height() - 1; ++y)
+            if (qGray(imagen.pixel(x, y)) < 100)
+                return x;
+    return -1;
+}
+
+// Whether the panel, asked for its tooltip as the pointer rests on it,
+// shows one. A tooltip shown before goes first.
+bool MuestraAyuda(QLabel* panel) {
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return true;
+    QHelpEvent ayuda(QEvent::ToolTip, QPoint(4, 4), panel->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(panel, &ayuda);
+    return QToolTip::isVisible();
+}
 } // namespace
 
 class PruebaBarraEstado : public QObject {
@@ -110,6 +133,41 @@ class PruebaBarraEstado : public QObject {
         QCOMPARE(barra->etiqueta(3)->width(), 400); // cut by the bar, not shrunk
         QVERIFY(barra->etiqueta(1)->x() < 500 && barra->etiqueta(2)->x() > 500);
         QVERIFY(barra->height() >= barra->etiqueta(0)->height());
+    }
+
+    // A text wider than its panel stays whole for a screen reader and in the
+    // tooltip, and is drawn shortened, clear of the bevel: never cut through
+    // a letter at the panel's edge. Once it fits, it is drawn whole again.
+    void unTextoLargoSeAcortaEnteroParaQuienLoLee() {
+        const QString largo = "60 discos, mín. en 1152921504606846975 Movimientos";
+        barra->setAncho(0, 120);
+        barra->setTexto(0, largo);
+        barra->aplicarTextos();
+        QLabel* panel = barra->etiqueta(0);
+        QCOMPARE(panel->text(), largo);
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), largo);
+        QVERIFY(barra->recortado(0));
+        const int tinta = UltimaColumnaConTinta(panel);
+        QVERIFY(tinta > panel->width() / 2);
+        // Cut by the panel, the ink would run into its last column inside the
+        // bevel; shortened, it keeps the margin before it.
+        QVERIFY2(tinta < panel->width() - 1 - panel->indent(), qPrintable(QString::number(tinta)));
+        QVERIFY(MuestraAyuda(panel));
+        QCOMPARE(QToolTip::text(), largo);
+
+        barra->setTexto(1, "Movs: 0");
+        barra->aplicarTextos();
+        QVERIFY(!barra->recortado(1));
+        QVERIFY(!MuestraAyuda(barra->etiqueta(1)));
+
+        barra->setAncho(0, 400);
+        QVERIFY(!barra->recortado(0));
+        QVERIFY(!MuestraAyuda(panel));
+        barra->setAncho(0, 120);
+        barra->setTexto(0, "5 discos");
+        barra->aplicarTextos();
+        QVERIFY(!barra->recortado(0));
+        QToolTip::hideText();
     }
 
     void seLeeComoBarraDeEstadoDeEtiquetas() {

@@ -4,6 +4,7 @@
 #include "reloj.h"
 
 #include <QtTest>
+#include <limits>
 
 class PruebaReloj : public QObject {
     Q_OBJECT
@@ -16,9 +17,23 @@ class PruebaReloj : public QObject {
         QVERIFY(std::uint32_t(despues - antes) >= 30u);
         QVERIFY(std::uint32_t(despues - antes) < 60000u);
     }
+    void sinPausaConCeroOMenos_data() {
+        QTest::addColumn<int>("ms");
+        QTest::newRow("0") << 0;
+        QTest::newRow("-1") << -1;
+        QTest::newRow("-5") << -5;
+        QTest::newRow("el menor int") << std::numeric_limits<int>::min();
+    }
+    // A thousand of them and the tick barely moves: a pause of even 1 ms each would add up to
+    // a second, far more than a busy machine steals from a loop that does nothing.
     void sinPausaConCeroOMenos() {
-        Sleep(0);
-        Sleep(-5);
+        QFETCH(int, ms);
+        const std::uint32_t antes = GetTickCount();
+        for (int i = 0; i < 1000; ++i)
+            Sleep(ms);
+        const std::uint32_t pasado = GetTickCount() - antes;
+        QVERIFY2(pasado < 250u,
+                 qPrintable(QString("1000 × Sleep(%1) tardaron %2 ms").arg(ms).arg(pasado)));
     }
 };
 

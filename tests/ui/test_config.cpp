@@ -6,6 +6,7 @@
 #include "ventanas_prueba.h"
 
 #include "plataforma/editetiquetado.h"
+#include "plataforma/letra.h"
 #include "plataforma/updown.h"
 
 #include <QApplication>
@@ -167,8 +168,15 @@ class PruebaConfig : public QObject {
         QVERIFY(f & Qt::WindowCloseButtonHint);
         QVERIFY(!(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                        Qt::WindowContextHelpButtonHint)));
-        QCOMPARE(d->minimumSize(), QSize(171, 137));
-        QCOMPARE(d->maximumSize(), QSize(171, 137));
+        // At the default text size: 137 high, as designed, and wide enough for
+        // the window manager to show the whole caption, which the designed
+        // 171 pixels are not; the controls then stand in the middle, each at
+        // its designed place relative to the others.
+        QCOMPARE(d->minimumSize(), d->maximumSize());
+        QCOMPARE(d->height(), 137);
+        QVERIFY(d->width() >= 171);
+        QVERIFY(d->width() >= AnchoParaTitulo(d->windowTitle()));
+        const int dx = (d->width() - 171) / 2;
 
         struct {
             QWidget* control;
@@ -180,7 +188,7 @@ class PruebaConfig : public QObject {
         };
         for (const auto& s : sitios) {
             QCOMPARE(s.control->parentWidget(), d);
-            QCOMPARE(s.control->geometry(), s.sitio);
+            QCOMPARE(s.control->geometry(), s.sitio.translated(dx, 0));
         }
 
         struct {
@@ -214,7 +222,7 @@ class PruebaConfig : public QObject {
         }
         // The speed label sits between the two fields, clear of the first.
         QVERIFY(d->leVelocidad->etiqueta()->y() > d->leNumDiscos->geometry().bottom());
-        QVERIFY(QRect(0, 0, 171, 137).contains(d->leVelocidad->etiqueta()->geometry()));
+        QVERIFY(d->rect().contains(d->leVelocidad->etiqueta()->geometry()));
 
         QCOMPARE(d->bAceptar->text(), QStringLiteral("&Aceptar"));
         QCOMPARE(d->bCancelar->text(), QStringLiteral("&Cancelar"));

@@ -199,32 +199,74 @@ class PruebaPrincipal : public QObject {
         QCOMPARE(juego().Origen, 0);
     }
 
-    // With Ctrl, Alt or Meta a digit types nothing on a desktop, although
-    // the key event still carries it: no tower, and a running solution goes
-    // on. The keypad's digits are typed characters.
+    // With Alt or Meta a key types nothing on a desktop, and Ctrl with a digit
+    // neither, although the key event still carries the character: no tower,
+    // and a running solution goes on. Ctrl with a letter or one of [ \ ] ^ _
+    // types a control character (X11 and Wayland give it as the text, QTest
+    // the plain character, some platforms none): it chooses no tower, and it
+    // cancels a solution. The keypad's digits are typed characters.
     void modificadores_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("modificadores");
-        QTest::addColumn<bool>("escribe");
-        QTest::newRow("Alt") << int(Qt::AltModifier) << false;
-        QTest::newRow("Ctrl") << int(Qt::ControlModifier) << false;
-        QTest::newRow("Meta") << int(Qt::MetaModifier) << false;
-        QTest::newRow("Ctrl+Alt") << int(Qt::ControlModifier | Qt::AltModifier) << false;
-        QTest::newRow("Alt on the keypad") << int(Qt::AltModifier | Qt::KeypadModifier) << false;
-        QTest::newRow("keypad") << int(Qt::KeypadModifier) << true;
+        QTest::addColumn<int>("torre");
+        QTest::addColumn<bool>("cancela");
+        const int ctrl = Qt::ControlModifier;
+        const int mayus = Qt::ShiftModifier;
+        const QString uno = QStringLiteral("1");
+        QTest::newRow("Alt+1") << int(Qt::Key_1) << uno << int(Qt::AltModifier) << 0 << false;
+        QTest::newRow("Ctrl+1") << int(Qt::Key_1) << uno << ctrl << 0 << false;
+        QTest::newRow("Meta+1") << int(Qt::Key_1) << uno << int(Qt::MetaModifier) << 0 << false;
+        QTest::newRow("Ctrl+Alt+1")
+            << int(Qt::Key_1) << uno << int(ctrl | Qt::AltModifier) << 0 << false;
+        QTest::newRow("Alt+1 on the keypad")
+            << int(Qt::Key_1) << uno << int(Qt::AltModifier | Qt::KeypadModifier) << 0 << false;
+        QTest::newRow("Ctrl+1 on the keypad")
+            << int(Qt::Key_1) << uno << int(ctrl | Qt::KeypadModifier) << 0 << false;
+        QTest::newRow("1 on the keypad")
+            << int(Qt::Key_1) << uno << int(Qt::KeypadModifier) << 1 << true;
+        QTest::newRow("Ctrl+C as X11 types it")
+            << int(Qt::Key_C) << QStringLiteral("\x03") << ctrl << 0 << true;
+        QTest::newRow("Ctrl+c") << int(Qt::Key_C) << QStringLiteral("c") << ctrl << 0 << true;
+        QTest::newRow("Ctrl+Shift+Z")
+            << int(Qt::Key_Z) << QStringLiteral("Z") << (ctrl | mayus) << 0 << true;
+        QTest::newRow("Ctrl+A with no text") << int(Qt::Key_A) << QString() << ctrl << 0 << true;
+        QTest::newRow("Ctrl+[") << int(Qt::Key_BracketLeft) << QStringLiteral("[") << ctrl << 0
+                                << true;
+        QTest::newRow("Ctrl+\\ with no text")
+            << int(Qt::Key_Backslash) << QString() << ctrl << 0 << true;
+        QTest::newRow("Ctrl+]") << int(Qt::Key_BracketRight) << QStringLiteral("]") << ctrl << 0
+                                << true;
+        QTest::newRow("Ctrl+^") << int(Qt::Key_AsciiCircum) << QStringLiteral("^") << (ctrl | mayus)
+                                << 0 << true;
+        QTest::newRow("Ctrl+_") << int(Qt::Key_Underscore) << QStringLiteral("_") << (ctrl | mayus)
+                                << 0 << true;
+        QTest::newRow("Alt+c") << int(Qt::Key_C) << QStringLiteral("c") << int(Qt::AltModifier) << 0
+                               << false;
+        QTest::newRow("Ctrl+Alt+c")
+            << int(Qt::Key_C) << QStringLiteral("c") << int(ctrl | Qt::AltModifier) << 0 << false;
+        QTest::newRow("Meta+c") << int(Qt::Key_C) << QStringLiteral("c") << int(Qt::MetaModifier)
+                                << 0 << false;
     }
     void modificadores() {
+        QFETCH(int, tecla);
+        QFETCH(QString, texto);
         QFETCH(int, modificadores);
-        QFETCH(bool, escribe);
+        QFETCH(int, torre);
+        QFETCH(bool, cancela);
         const auto pulsar = [&] {
             const auto mod = Qt::KeyboardModifiers(modificadores);
-            QKeyEvent pulsar(QEvent::KeyPress, Qt::Key_1, mod, QStringLiteral("1"));
+            QKeyEvent pulsar(QEvent::KeyPress, tecla, mod, texto);
             QApplication::sendEvent(w, &pulsar);
-            QKeyEvent soltar(QEvent::KeyRelease, Qt::Key_1, mod, QStringLiteral("1"));
+            QKeyEvent soltar(QEvent::KeyRelease, tecla, mod, texto);
             QApplication::sendEvent(w, &soltar);
         };
         UnDiscoEnCadaTorre();
+        const std::int64_t hechos = juego().Movimientos;
         pulsar();
-        QCOMPARE(juego().Origen, escribe ? 1 : 0);
+        QCOMPARE(juego().Origen, torre);
+        QCOMPARE(juego().Movimientos, hechos);
+        QVERIFY(v.textos.isEmpty());
 
         // As the key handler sees a running solution between two moves.
         juego().Origen = 0;
@@ -234,7 +276,7 @@ class PruebaPrincipal : public QObject {
         const bool cancelada = juego().CancelarAuto;
         juego().EnAuto = false;
         juego().CancelarAuto = false;
-        QCOMPARE(cancelada, escribe);
+        QCOMPARE(cancelada, cancela);
         QCOMPARE(juego().Origen, 0);
     }
 

@@ -28,8 +28,10 @@ struct VentanasPrueba {
     std::function<void(QMessageBox*)> alMostrar;
     bool cerrarCajas = true;
 
-    void crear() {
-        CrearVentanas(Splash::Sin);
+    // The windows as the program makes them, for the desktop's text of the
+    // platform or, when given, `escritorio`.
+    void crear(const QFont* escritorio = nullptr) {
+        CrearVentanas(Splash::Sin, nullptr, escritorio);
         Aplicacion::setObservadorMensajes([this](QMessageBox* caja) {
             titulos << caja->windowTitle();
             textos << caja->text();

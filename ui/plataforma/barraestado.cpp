@@ -3,9 +3,14 @@
 // BarraEstado: a status bar of fixed panels, each with its own text and width.
 #include "barraestado.h"
 
+#include <QEvent>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QSizeGrip>
+#include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -16,21 +21,76 @@ constexpr int margenVertical = 2; // above and below the panels
 // running clock smooth to the eye, and every refresh costs an exchange with
 // the display server, a hundred times a second while the clock runs.
 constexpr int msRefresco = 40;
+constexpr int margen = 2; // between the text and the panel's bevel, on either side
+
+// One panel. Its text stays whole for whoever reads it (a screen reader
+// reads the label's text); where the panel is too narrow it is drawn
+// shortened with "…", clear of the bevel and never cut through a letter,
+// and its tooltip shows it whole.
+class Panel : public QLabel {
+  public:
+    explicit Panel(QWidget* padre) : QLabel(padre) { setIndent(margen); }
+
+    bool recortado() const { return textoDibujado() != text(); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter pintor(this);
+        drawFrame(&pintor);
+        style()->drawItemText(&pintor, cajaDelTexto(), int(alignment()), palette(), isEnabled(),
+                              textoDibujado(), foregroundRole());
+    }
+
+    bool event(QEvent* evento) override {
+        if (evento->type() == QEvent::ToolTip) {
+            if (recortado()) {
+                QToolTip::showText(static_cast<QHelpEvent*>(evento)->globalPos(), text(), this,
+                                   rect());
+            } else {
+                QToolTip::hideText();
+                evento->ignore();
+            }
+            return true;
+        }
+        return QLabel::event(evento);
+    }
+
+  private:
+    QRect cajaDelTexto() const { return contentsRect().adjusted(indent(), 0, -indent(), 0); }
+
+    // Shortened once for each text and width: the running clock writes a
+    // new text 25 times a second, and the other panels are painted again
+    // with the same one.
+    const QString& textoDibujado() const {
+        const QString texto = text();
+        const int ancho = cajaDelTexto().width();
+        if (ancho != anchoVisto_ || texto != textoVisto_) {
+            textoVisto_ = texto;
+            anchoVisto_ = ancho;
+            dibujado_ = fontMetrics().elidedText(texto, Qt::ElideRight, std::max(ancho, 0));
+        }
+        return dibujado_;
+    }
+
+    mutable QString textoVisto_;
+    mutable int anchoVisto_ = -1;
+    mutable QString dibujado_;
+};
+
 } // namespace
 
 BarraEstado::BarraEstado(int paneles, QWidget* padre) : QStatusBar(padre) {
     for (int i = 0; i < paneles; ++i) {
-        auto* etiqueta = new QLabel(this);
+        auto* etiqueta = new Panel(this);
         etiqueta->setTextFormat(Qt::PlainText);
         etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         etiqueta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         etiqueta->setLineWidth(1);
-        etiqueta->setIndent(2);
         // Opaque, so a new text repaints the panel alone and not the bar behind it.
         etiqueta->setAutoFillBackground(true);
         // The clock panel changes a hundred times a second. With both
         // dimensions fixed a new text never asks the window for a new layout.
-        etiqueta->setFixedSize(anchoInicial, etiqueta->fontMetrics().height() + 6);
+        etiqueta->setFixedWidth(anchoInicial);
         paneles_.push_back(etiqueta);
         textos_.push_back(QString());
     }
@@ -41,9 +101,7 @@ BarraEstado::BarraEstado(int paneles, QWidget* padre) : QStatusBar(padre) {
     // The panels stay out of the bar's layout and are placed by hand: they
     // are cut at the bar's right edge, as the window's own panels were, and
     // can never ask the window to grow.
-    if (!paneles_.isEmpty())
-        setMinimumHeight(paneles_.first()->height() + 2 * margenVertical);
-    colocarPaneles();
+    ajustarAltura();
     // The grip is the bar's first child; put it after the panels so that a
     // screen reader lists the panels as children 0 to n - 1.
     if (auto* agarre = findChild<QSizeGrip*>(QString(), Qt::FindDirectChildrenOnly))
@@ -93,6 +151,22 @@ void BarraEstado::setAncho(int panel, int px) {
     colocarPaneles();
 }
 
+// As high as one line of the bar's face, with the bevel and a margin.
+void BarraEstado::ajustarAltura() {
+    const int alto = fontMetrics().height() + 6;
+    for (QLabel* etiqueta : paneles_)
+        etiqueta->setFixedHeight(alto);
+    if (!paneles_.isEmpty())
+        setMinimumHeight(alto + 2 * margenVertical);
+    colocarPaneles();
+}
+
+void BarraEstado::changeEvent(QEvent* evento) {
+    QStatusBar::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange)
+        ajustarAltura();
+}
+
 void BarraEstado::resizeEvent(QResizeEvent* evento) {
     QStatusBar::resizeEvent(evento);
     colocarPaneles();
@@ -113,3 +187,8 @@ int BarraEstado::ancho(int panel) const {
 }
 
 QLabel* BarraEstado::etiqueta(int panel) const { return paneles_.value(panel); }
+
+bool BarraEstado::recortado(int panel) const {
+    const auto* etiqueta = static_cast<const Panel*>(paneles_.value(panel));
+    return etiqueta && etiqueta->recortado();
+}

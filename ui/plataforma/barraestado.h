@@ -21,8 +21,12 @@ class BarraEstado : public QStatusBar {
     QString texto(int panel) const;
     void setAncho(int panel, int px);
     int ancho(int panel) const;
-    // The label of a panel, for whoever needs to look at it.
+    // The label of a panel, for whoever needs to look at it. It holds the
+    // whole text, which a screen reader reads; a text wider than the panel
+    // is drawn shortened with "…", and its tooltip shows it whole.
     QLabel* etiqueta(int panel) const;
+    // Whether the panel's text, as it stands now, is drawn shortened.
+    bool recortado(int panel) const;
     // Puts the texts set so far on the panels now, instead of at the next
     // pass of the event loop.
     void aplicarTextos();
@@ -31,10 +35,12 @@ class BarraEstado : public QStatusBar {
     bool aplicarAtrasados(int ms);
 
   protected:
+    void changeEvent(QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
   private:
     void colocarPaneles();
+    void ajustarAltura();
 
     QVector<QLabel*> paneles_;
     QVector<QString> textos_;

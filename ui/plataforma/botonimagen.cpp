@@ -115,6 +115,10 @@ void BotonImagen::mouseDoubleClickEvent(QMouseEvent* evento) {
 QString RutaDoble(const QString& ruta) {
     if (!qGuiApp || qGuiApp->devicePixelRatio() <= 1.0)
         return {};
+    return RutaGemela(ruta);
+}
+
+QString RutaGemela(const QString& ruta) {
     const QFileInfo info(ruta);
     QString doble =
         info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x");

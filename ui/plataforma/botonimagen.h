@@ -53,8 +53,10 @@ class SoporteImagen {
     QPixmap glyph_;
 };
 
-// On a high-density screen, the "@2x" twin of a picture when there is one;
-// otherwise an empty text.
+// The "@2x" twin of a picture when there is one; otherwise an empty text.
+QString RutaGemela(const QString& ruta);
+
+// The same, but only on a high-density screen.
 QString RutaDoble(const QString& ruta);
 
 // A picture from the resources; on a high-density screen its "@2x" twin,

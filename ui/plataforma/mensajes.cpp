@@ -3,6 +3,8 @@
 // Mensajes: the application title and the modal message boxes that carry it.
 #include "mensajes.h"
 
+#include "letra.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +16,8 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,15 +45,6 @@ QWidget* duenoDe(const QWidget* dialogo) {
         return modal;
     QWidget* principal = ventanaPrincipal();
     return principal && principal->isVisible() ? principal : nullptr;
-}
-
-// Window managers draw the caption in a bold face beside the window's icon
-// and its close button; a box narrower than that shows a shortened caption.
-int anchoParaTitulo(const QWidget& caja) {
-    QFont negrita = caja.font();
-    negrita.setBold(true);
-    const QFontMetrics medidas(negrita);
-    return medidas.horizontalAdvance(caja.windowTitle()) + 6 * medidas.height() + 16;
 }
 
 class CajaMensaje : public QMessageBox {
@@ -104,7 +99,23 @@ void sinCortarLineas(QMessageBox& caja, const QString& texto, bool conIcono) {
     etiqueta->setTextInteractionFlags(original->textInteractionFlags());
     etiqueta->setFocusPolicy(Qt::NoFocus);
     const QScreen* pantalla = caja.screen();
-    const int limite = pantalla ? pantalla->availableGeometry().width() * 3 / 4 : 0;
+    int limite = 0;
+    if (pantalla) {
+        // QMessageBox is never wider than the screen less 480 pixels, nor
+        // than 1000 (on a screen up to 1024 pixels wide, than the screen):
+        // a text wider than what such a box leaves it, or than three
+        // quarters of the screen, wraps, or its ends would be cut off.
+        const int area = pantalla->availableGeometry().width();
+        const int mayorCaja = area <= 1024 ? area : std::min(area - 480, 1000);
+        const QMargins margenes = rejilla->contentsMargins();
+        int otros = margenes.left() + margenes.right();
+        if (conIcono) {
+            if (const auto* icono =
+                    caja.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+                otros += icono->sizeHint().width() + std::max(rejilla->horizontalSpacing(), 0);
+        }
+        limite = std::min(area * 3 / 4, mayorCaja - otros);
+    }
     if (limite > 0 && etiqueta->sizeHint().width() > limite) {
         // As wide as the screen allows, or the label would wrap to the
         // narrowest width its longest word leaves.
@@ -125,7 +136,7 @@ void sinCortarLineas(QMessageBox& caja, const QString& texto, bool conIcono) {
     // lays itself out, allowing the caption less room than a window manager
     // takes for it: a row as wide as the caption needs.
     const QMargins margenes = rejilla->contentsMargins();
-    const int ancho = anchoParaTitulo(caja) - margenes.left() - margenes.right();
+    const int ancho = AnchoParaTitulo(caja.windowTitle()) - margenes.left() - margenes.right();
     rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
                      rejilla->rowCount(), columna, 1, columnas);
 }

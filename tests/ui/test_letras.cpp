@@ -1,0 +1,332 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows at the desktop text sizes people use: the program's own face
+// everywhere, at a size that grows with the desktop's and never shrinks;
+// every text whole in its box, no control over another or out of its
+// window, and every window on the screen.
+#include "ventanas_prueba.h"
+
+#include "plataforma/barraestado.h"
+#include "plataforma/editetiquetado.h"
+#include "plataforma/letra.h"
+#include "plataforma/updown.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+Q_DECLARE_METATYPE(QFont)
+
+namespace {
+
+QRect AreaDeTrabajo() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+QString Nombre(const QWidget* w) {
+    if (const auto* e = qobject_cast<const QLabel*>(w))
+        return QStringLiteral("«%1»").arg(e->text());
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        return QStringLiteral("«%1»").arg(b->text());
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+}
+
+// What is wrong with `controles` in a window of client area `dentro`: one
+// that leaves it, two that overlap.
+QStringList Choques(const QRect& dentro, const QList<QWidget*>& controles) {
+    QStringList mal;
+    for (int i = 0; i < controles.size(); ++i) {
+        const QRect r = controles[i]->geometry();
+        if (!dentro.contains(r))
+            mal << QStringLiteral("%1 leaves the window").arg(Nombre(controles[i]));
+        for (int j = i + 1; j < controles.size(); ++j)
+            if (r.intersects(controles[j]->geometry()))
+                mal << QStringLiteral("%1 overlaps %2")
+                           .arg(Nombre(controles[i]), Nombre(controles[j]));
+    }
+    return mal;
+}
+
+// Why a label does not show its whole text in its box, in its own font.
+QString Cortada(const QLabel* etiqueta) {
+    const QRect caja = etiqueta->contentsRect();
+    const int banderas = etiqueta->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect ocupado =
+        QFontMetrics(etiqueta->font())
+            .boundingRect(QRect(0, 0, caja.width(), 10000), banderas, etiqueta->text());
+    if (ocupado.width() <= caja.width() && ocupado.height() <= caja.height())
+        return {};
+    return QStringLiteral("«%1» needs %2 x %3 in %4 x %5")
+        .arg(etiqueta->text())
+        .arg(ocupado.width())
+        .arg(ocupado.height())
+        .arg(caja.width())
+        .arg(caja.height());
+}
+
+// The same for a button's caption, inside the room its style leaves it.
+QString Cortado(const QPushButton* boton) {
+    QStyleOptionButton opcion;
+    opcion.initFrom(boton);
+    opcion.text = boton->text();
+    const QRect caja =
+        boton->style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, boton);
+    const QFontMetrics medidas(boton->font());
+    const int ancho = medidas.horizontalAdvance(QString(boton->text()).remove(QLatin1Char('&')));
+    if (ancho <= caja.width() && medidas.height() <= caja.height())
+        return {};
+    return QStringLiteral("«%1» needs %2 x %3 in %4 x %5")
+        .arg(boton->text())
+        .arg(ancho)
+        .arg(medidas.height())
+        .arg(caja.width())
+        .arg(caja.height());
+}
+
+// The same for the longest text a field takes: as high as the field needs
+// for a line of its font, and as wide, with the field's own margins.
+QString Cortado(const QLineEdit* campo) {
+    const QString texto(campo->maxLength(), QLatin1Char('0'));
+    const int ancho = campo->fontMetrics().horizontalAdvance(texto) + 2 * 2 + 2 * 2;
+    if (campo->minimumSizeHint().height() <= campo->height() && ancho <= campo->width())
+        return {};
+    return QStringLiteral("the field for «%1» needs %2 x %3 in %4 x %5")
+        .arg(texto)
+        .arg(ancho)
+        .arg(campo->minimumSizeHint().height())
+        .arg(campo->width())
+        .arg(campo->height());
+}
+
+void Verificar(const QStringList& mal) { QVERIFY2(mal.isEmpty(), qPrintable(mal.join("; "))); }
+
+// Runs `dentro` inside the modal loop of `ventana`, opened by `abrir`.
+void Abierto(QDialog* ventana, const std::function<int()>& abrir,
+             const std::function<void()>& dentro) {
+    QTimer::singleShot(0, ventana, [&] {
+        dentro();
+        ventana->done(0);
+    });
+    abrir();
+}
+
+} // namespace
+
+class PruebaLetras : public QObject {
+    Q_OBJECT
+
+    VentanasPrueba v;
+    bool creadas = false;
+    qreal factor = 1;
+    int pixeles = 0;
+
+    // The windows as the program makes them with that desktop text.
+    void Crear() {
+        QFETCH(QFont, escritorio);
+        QFETCH(int, tamano);
+        v.crear(&escritorio);
+        creadas = true;
+        pixeles = tamano;
+        factor = qreal(tamano) / PixelesPrograma;
+    }
+    int Por(int disenado) const { return int(std::lround(disenado * factor)); }
+
+    void Filas() {
+        QTest::addColumn<QFont>("escritorio");
+        QTest::addColumn<int>("tamano"); // the program's face, in pixels
+        const auto puntos = [](const char* familia, int tamano) {
+            return QFont(QString::fromLatin1(familia), tamano);
+        };
+        QFont enPixeles(QStringLiteral("DejaVu Sans"));
+        enPixeles.setPixelSize(24);
+        QTest::newRow("Qt with no desktop: 9 points") << puntos("Sans Serif", 9) << 11;
+        QTest::newRow("smaller: DejaVu Sans 7") << puntos("DejaVu Sans", 7) << 11;
+        QTest::newRow("Plasma: Noto Sans 10") << puntos("Noto Sans", 10) << 12;
+        QTest::newRow("Liberation Sans 10") << puntos("Liberation Sans", 10) << 12;
+        QTest::newRow("GNOME: Cantarell 11") << puntos("Cantarell", 11) << 14;
+        QTest::newRow("large: DejaVu Sans 14, 19 px") << puntos("DejaVu Sans", 14) << 17;
+        QTest::newRow("24 pixels") << enPixeles << 22;
+    }
+
+    void EnLaLetraDelPrograma(const QWidget* w) {
+        const QFontInfo letra(w->font());
+        QVERIFY2(letra.family() == QLatin1String(FamiliaPrograma) && letra.pixelSize() == pixeles,
+                 qPrintable(QStringLiteral("%1 is drawn in %2 at %3 px")
+                                .arg(Nombre(w), letra.family())
+                                .arg(letra.pixelSize())));
+    }
+
+  private slots:
+    void cleanup() {
+        if (creadas)
+            v.destruir();
+        creadas = false;
+        v.olvidar();
+    }
+
+    void letra_data() { Filas(); }
+    // One face everywhere, whatever the desktop's, and at one size.
+    void letra() {
+        Crear();
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QString::fromLatin1(FamiliaPrograma));
+        QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), pixeles);
+        QCOMPARE(QFontInfo(QApplication::font("QTipLabel")).pixelSize(), pixeles);
+        QCOMPARE(FactorDeEscala(), factor);
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 fPrincipal->menuBar(), fPrincipal->Archivo1, fPrincipal->Ayuda1,
+                 fPrincipal->sbStatus->etiqueta(0), fConfig->leNumDiscos,
+                 fConfig->leNumDiscos->etiqueta(), fConfig->bCancelar, AboutBox->Copyright,
+                 AboutBox->Label1, AboutBox->OKButton})
+            EnLaLetraDelPrograma(w);
+        v.alMostrar = [this](QMessageBox* caja) {
+            for (const QLabel* e : caja->findChildren<QLabel*>())
+                if (e->isVisible() && !e->text().isEmpty())
+                    EnLaLetraDelPrograma(e);
+        };
+        fPrincipal->Ayuda2Click();
+        QCOMPARE(v.textos.size(), 1);
+    }
+
+    void dialogo_data() { Filas(); }
+    // The settings dialog: as designed at the factor, wider only for its
+    // caption, every text whole, nothing over anything, on the screen.
+    void dialogo() {
+        Crear();
+        TfConfig* d = fConfig;
+        QCOMPARE(d->height(), Por(137));
+        QVERIFY(d->width() >= Por(171));
+        QVERIFY(d->width() >= AnchoParaTitulo(d->windowTitle()));
+        Abierto(
+            d, [d] { return d->ShowModal(); },
+            [&] {
+                QList<QWidget*> controles{d->leNumDiscos->etiqueta(),
+                                          d->leNumDiscos,
+                                          d->udNumDiscos,
+                                          d->leVelocidad->etiqueta(),
+                                          d->leVelocidad,
+                                          d->udVelocidad,
+                                          d->bAceptar,
+                                          d->bCancelar};
+                Verificar(Choques(d->rect(), controles));
+                QStringList cortados;
+                for (const QLabel* e : {d->leNumDiscos->etiqueta(), d->leVelocidad->etiqueta()})
+                    cortados << Cortada(e);
+                for (const QPushButton* b : {d->bAceptar, d->bCancelar})
+                    cortados << Cortado(b);
+                for (const QLineEdit* c : {static_cast<QLineEdit*>(d->leNumDiscos),
+                                           static_cast<QLineEdit*>(d->leVelocidad)})
+                    cortados << Cortado(c);
+                cortados.removeAll(QString());
+                Verificar(cortados);
+                QVERIFY2(AreaDeTrabajo().contains(d->frameGeometry()),
+                         qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                        .arg(d->frameGeometry().x())
+                                        .arg(d->frameGeometry().y())
+                                        .arg(d->frameGeometry().width())
+                                        .arg(d->frameGeometry().height())));
+            });
+    }
+
+    void acerca_data() { Filas(); }
+    // The About box: every place at the factor, the credits as large as every
+    // other text and whole in their boxes, beside the pictures.
+    void acerca() {
+        Crear();
+        TAboutBox* a = AboutBox;
+        QCOMPARE(a->size(), QSize(Por(421), Por(235)));
+        QCOMPARE(a->i1->geometry(), QRect(0, 0, Por(300), Por(240)));
+        QCOMPARE(a->i1->pixmap().deviceIndependentSize().toSize(), QSize(Por(300), Por(240)));
+        QCOMPARE(a->ProgramIcon->geometry(),
+                 QRect(Por(144), Por(200), Por(177) - Por(144), Por(233) - Por(200)));
+        const QList<QLabel*> creditos{a->ProductName, a->Version, a->Copyright,
+                                      a->Comments,    a->lDesign, a->Label1};
+        QList<QWidget*> controles(creditos.begin(), creditos.end());
+        controles << a->OKButton;
+        Abierto(
+            a, [a] { return a->ShowModal(); },
+            [&] {
+                // Right of the pictures, which cover the rest of the box.
+                Verificar(Choques(QRect(QPoint(a->i1->geometry().right() + 1, 0),
+                                        QPoint(a->width() - 1, a->height() - 1)),
+                                  controles));
+                QStringList cortados;
+                for (const QLabel* e : creditos) {
+                    EnLaLetraDelPrograma(e);
+                    cortados << Cortada(e);
+                }
+                cortados << Cortado(a->OKButton);
+                cortados.removeAll(QString());
+                Verificar(cortados);
+                QVERIFY(AreaDeTrabajo().contains(a->frameGeometry()));
+            });
+    }
+
+    void barra_data() { Filas(); }
+    // The game window un-maximised: at its designed size at the factor where
+    // the screen has room, and on the screen with a frame around it. The
+    // panels a quarter of the board each and a line of text high; the first
+    // game's texts whole at the default size, and shortened, never cut,
+    // where they do not fit.
+    void barra() {
+        Crear();
+        TfPrincipal* p = fPrincipal;
+        QVERIFY(AreaDeTrabajo().contains(p->geometry().marginsAdded(MarcoDe(nullptr))));
+        // Scaled by its edges, 249 to 936 and 193 to 669.
+        if (AreaDeTrabajo().width() >= Por(936) + 16)
+            QCOMPARE(p->size(), QSize(Por(936) - Por(249), Por(669) - Por(193)));
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        p->sbStatus->aplicarTextos();
+        const QFontMetrics medidas(p->sbStatus->etiqueta(0)->font());
+        for (int i = 0; i < 4; ++i) {
+            const QLabel* panel = p->sbStatus->etiqueta(i);
+            QCOMPARE(panel->width(), p->pTablero->width() / 4);
+            QVERIFY(panel->contentsRect().height() >= medidas.height());
+            const bool cabe = medidas.horizontalAdvance(panel->text()) <=
+                              panel->contentsRect().width() - 2 * panel->indent();
+            QCOMPARE(p->sbStatus->recortado(i), !cabe);
+            if (pixeles == PixelesPrograma && p->width() == 687)
+                QVERIFY2(cabe, qPrintable(panel->text()));
+        }
+    }
+
+    void cajas_data() { Filas(); }
+    // Message boxes: wide enough for their caption and their text, on the
+    // screen.
+    void cajas() {
+        Crear();
+        QStringList mal;
+        v.alMostrar = [&](QMessageBox* caja) {
+            if (caja->width() < AnchoParaTitulo(caja->windowTitle()))
+                mal << QStringLiteral("«%1» is %2 wide")
+                           .arg(caja->windowTitle())
+                           .arg(caja->width());
+            if (!AreaDeTrabajo().contains(caja->frameGeometry()))
+                mal << QStringLiteral("«%1» leaves the screen").arg(caja->windowTitle());
+            for (const QLabel* e : caja->findChildren<QLabel*>())
+                if (e->isVisible() && !e->text().isEmpty() && !Cortada(e).isEmpty())
+                    mal << Cortada(e);
+            for (const QPushButton* b : caja->findChildren<QPushButton*>())
+                if (!Cortado(b).isEmpty())
+                    mal << Cortado(b);
+        };
+        fPrincipal->Ayuda2Click();
+        fPrincipal->avisoAuto();
+        fConfig->leNumDiscos->setText(QStringLiteral("61"));
+        fConfig->bAceptarClick();
+        QCOMPARE(v.textos.size(), 3);
+        Verificar(mal);
+    }
+};
+
+QTEST_MAIN(PruebaLetras)
+#include "test_letras.moc"
