@@ -570,8 +570,8 @@ def recorrido(e, lector):
     lector.tecla("KP_1")
     lector.callar(PASO)
 
-    # A new game while the board is still being said.
-    lector.escribir("0")
+    # A new game while the line of a choice is still being said.
+    lector.escribir("3")
     time.sleep(1.5)
     lector.tecla("F2")
     lector.callar(8)
@@ -714,13 +714,17 @@ class Oido:
         comprobar(self.oido_entero(u, texto), f"the board was not heard whole: {texto!r}")
 
     def comprobar_f2(self):
+        """F2 cuts what is being said and its new game is heard; nothing of the old game after."""
         t = self.marca("F2")
         nuevo = self.linea(t, "F2", empieza="Partida nueva de 3 discos en la Torre 1.")
         despues = [(u, x) for u, x in self.dichos_tras(t) if x != nuevo]
         comprobar(not despues, f"said after the new game: {despues}")
         u = next(u for u, x in self.dichos_tras(t) if x == nuevo)
-        viejo = [x for v, d, x in self.oidos if v > u and "Torre 3, 3 discos" in x]
-        comprobar(not viejo, f"the old board heard after F2: {viejo}")
+        resto = re.sub(r"\s", "", nuevo)
+        fin = self.siguiente_marca(t)
+        viejo = [x for v, d, x in self.oidos
+                 if u < v < fin and not ECO.match(x) and re.sub(r"\s", "", x) not in resto]
+        comprobar(not viejo, f"heard after the new game: {viejo}")
 
     def comprobar_solucion(self):
         t = self.marca("F4")
