@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The automatic solution at pause 0 on both desktops: X11 (Xvfb with openbox) and native
-# Wayland (weston nested in another Xvfb, drawing with pixman), in alternate passes, for every
-# bench_auto it is given (for example the one from before a change and the one from after).
-# Prints the medians of (a) the game window and (c) the painting floor, and the Wayland / X11
-# ratio. No time ever makes it fail.
+# The automatic solution at pause 0 on four desktops: X11 (Xvfb with openbox), native Wayland
+# on weston (nested in another Xvfb, drawing with pixman), and GNOME Shell (nested in a third
+# Xvfb) twice: `gnome` as GNOME starts a program, choosing no platform for it (the game then
+# picks XWayland by itself), and `gnome-wayland` natively on Wayland. In alternate passes, for
+# every bench_auto it is given (for example the one from before a change and the one from
+# after). Prints the medians of (a) the game window and (c) the painting floor, each desktop's
+# ratio to X11, and the platform each program ran on. No time ever makes it fail.
 # Usage: bash bench/escritorios.sh [bench_auto ...]
 #        (by default build-bench/bench/bench_auto, which it builds;
 #        PASADAS=2, DISCOS=12, RONDAS=3)
@@ -41,38 +43,58 @@ for _ in $(seq 200); do
 done
 [[ -S $XDG_RUNTIME_DIR/$enchufe ]] || { cat "$registros/weston.log"; echo "weston no arrancó" >&2; exit 1; }
 
-# One pass of bench_auto; writes "a c" (the two medians) to the output.
-medir() { # desktop program
-  local salida
-  if [[ $1 == x11 ]]; then
-    salida=$(DISPLAY=$x11 QT_QPA_PLATFORM=xcb "$2" --discos "$discos" --rondas "$rondas" --partes ac)
-  else
-    salida=$(DISPLAY=$anidado WAYLAND_DISPLAY=$enchufe QT_QPA_PLATFORM=wayland \
-      "$2" --discos "$discos" --rondas "$rondas" --partes ac)
-  fi
+pantalla_nueva xvfb-gnome gnome_xvfb
+gnome_en "$gnome_xvfb"
+escritorios=(x11 wayland gnome gnome-wayland)
+
+# One pass of bench_auto; writes "a c" (the two medians) to the output, and the platform and
+# window sizes it reports to $registros/ventana-N-DESKTOP (N: the program's place in the list).
+medir() { # desktop program number
+  local salida opciones=(--discos "$discos" --rondas "$rondas" --partes ac)
+  case $1 in
+    x11) salida=$(DISPLAY=$x11 QT_QPA_PLATFORM=xcb "$2" "${opciones[@]}") ;;
+    wayland)
+      salida=$(DISPLAY=$anidado WAYLAND_DISPLAY=$enchufe QT_QPA_PLATFORM=wayland \
+        "$2" "${opciones[@]}")
+      ;;
+    gnome) salida=$(env -u QT_QPA_PLATFORM "${gnome_env[@]}" "$2" "${opciones[@]}") ;;
+    gnome-wayland) salida=$(env "${gnome_env[@]}" QT_QPA_PLATFORM=wayland "$2" "${opciones[@]}") ;;
+  esac
+  echo "$salida" | grep -m1 '^plataforma' >"$registros/ventana-$3-$1"
   echo "$salida" | sed -n 's/^(\(a\|c\)) .*mediana *\([0-9]*\) mov\/s.*/\2/p' | paste -sd' '
 }
 
 echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $(nproc), 1280x1024; X11: Xvfb $x11 + openbox;" \
-  "Wayland: weston $(weston --version | awk '{print $2}') (x11-backend, pixman) en Xvfb $anidado"
+  "Wayland: weston $(weston --version | awk '{print $2}') (x11-backend, pixman) en Xvfb $anidado;" \
+  "$(gnome-shell --version) anidado en Xvfb $gnome_xvfb, XWayland ${gnome_env[0]#DISPLAY=}"
 echo "== $discos discos, pausa 0, $rondas rondas por pasada; medianas en mov/s: (a) ventana del juego, (c) suelo"
 declare -A suma
 for ((p = 1; p <= pasadas; p++)); do
-  for prog in "${programas[@]}"; do
-    for escritorio in x11 wayland; do
-      read -r a c <<<"$(medir "$escritorio" "$prog")"
-      printf 'pasada %d  %-8s %-40s (a) %7s  (c) %7s\n' "$p" "$escritorio" "$prog" "$a" "$c"
+  for n in "${!programas[@]}"; do
+    prog=${programas[n]}
+    for escritorio in "${escritorios[@]}"; do
+      read -r a c <<<"$(medir "$escritorio" "$prog" "$n")"
+      printf 'pasada %d  %-15s %-40s (a) %7s  (c) %7s\n' "$p" "$escritorio" "$prog" "$a" "$c"
       suma[$prog,$escritorio,a]+="$a "
       suma[$prog,$escritorio,c]+="$c "
     done
   done
 done
 echo
-for prog in "${programas[@]}"; do
-  media() { echo "$1" | awk '{s=0; for(i=1;i<=NF;i++) s+=$i; printf "%.0f", s/NF}'; }
-  xa=$(media "${suma[$prog,x11,a]}"); wa=$(media "${suma[$prog,wayland,a]}")
-  xc=$(media "${suma[$prog,x11,c]}"); wc=$(media "${suma[$prog,wayland,c]}")
-  printf '%s\n  media (a): X11 %s, Wayland %s, Wayland/X11 %s\n  media (c): X11 %s, Wayland %s, Wayland/X11 %s\n' \
-    "$prog" "$xa" "$wa" "$(awk -v w="$wa" -v x="$xa" 'BEGIN{printf "%.2f", w/x}')" \
-    "$xc" "$wc" "$(awk -v w="$wc" -v x="$xc" 'BEGIN{printf "%.2f", w/x}')"
+media() { echo "$1" | awk '{s=0; for(i=1;i<=NF;i++) s+=$i; printf "%.0f", s/NF}'; }
+for n in "${!programas[@]}"; do
+  prog=${programas[n]}
+  echo "$prog"
+  for escritorio in "${escritorios[@]}"; do
+    printf '  %-15s %s\n' "$escritorio" "$(cat "$registros/ventana-$n-$escritorio")"
+  done
+  for parte in a c; do
+    xm=$(media "${suma[$prog,x11,$parte]}")
+    linea="  media ($parte):"
+    for escritorio in "${escritorios[@]}"; do
+      m=$(media "${suma[$prog,$escritorio,$parte]}")
+      linea+=" $escritorio $m ($(awk -v m="$m" -v x="$xm" 'BEGIN{printf "%.2f", m/x}'))"
+    done
+    echo "$linea"
+  done
 done

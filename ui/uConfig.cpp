@@ -207,7 +207,8 @@ void TfConfig::keyPressEvent(QKeyEvent* evento) {
 
 void TfConfig::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
-    if (!evento->spontaneous()) {
+    // A dialog brought back into sight keeps what the player typed.
+    if (!evento->spontaneous() && !CajaQueVuelve(this)) {
         FormShow();
     }
 }

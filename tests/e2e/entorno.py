@@ -114,6 +114,24 @@ def _guardian():
         shutil.rmtree(directorio, ignore_errors=True)
 
 
+# A bus of the GNOME desktop's own, on a socket of its own, that lets everyone do everything.
+_CONFIG_BUS = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>{tipo}</type>
+  <listen>unix:path={enchufe}</listen>
+  <auth>EXTERNAL</auth>
+  {servicios}
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+  </policy>
+</busconfig>
+"""
+
+
 class FalloPrueba(AssertionError):
     """What the test saw is not what it expected; the message says what."""
 
@@ -188,11 +206,18 @@ class Escritorio:
     """
 
     def __init__(self, programa, argumentos=(), ancho=1280, alto=1024, espera_arranque=PLAZO,
-                 wayland=False, entorno_programa=None, gestor_ventanas=True):
+                 wayland=False, entorno_programa=None, gestor_ventanas=True, gnome=False):
         # wayland: instead of openbox, a weston nested in the Xvfb (its X11 output gives it the
         # keyboard and mouse), and the program as a Wayland client; weston's background is
         # FONDO_WAYLAND. entorno_programa: variables for the program; None takes one away.
+        # gnome: instead of openbox, a GNOME Shell nested in the Xvfb with its own XWayland, and
+        # the program started as a GNOME session starts it, choosing no platform for it (see
+        # _arrancar_gnome).
         self.wayland = wayland
+        self.gnome = gnome
+        self.gnome_env = None  # the shell's own environment (its D-Bus session, its XWayland)
+        self.display_xwayland = None
+        self._conexiones_gnome = {}
         self.entorno_programa = dict(entorno_programa or {})
         self.ancho, self.alto = ancho, alto
         self.ruta_programa = os.path.abspath(programa)
@@ -316,7 +341,9 @@ class Escritorio:
         self.env["DISPLAY"] = self.display
         self.tiempos["xvfb"] = time.monotonic() - t0
 
-        if self.wayland:
+        if self.gnome:
+            self._arrancar_gnome()
+        elif self.wayland:
             self._arrancar_weston()
         elif self.gestor_ventanas:
             openbox = self._lanzar("openbox", ["openbox", "--sm-disable"])
@@ -364,6 +391,8 @@ class Escritorio:
                 # The graphics driver is unloaded before the leak report: with the whole
                 # stack it shows which library the memory allocated at start-up came from.
                 env_programa["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+        if self.gnome:
+            env_programa = self._entorno_programa_gnome(env_programa)
         env_programa.update(self.entorno_programa)
         # A variable given as None is taken away from the program.
         env_programa = {k: v for k, v in env_programa.items() if v is not None}
@@ -407,6 +436,161 @@ class Escritorio:
         # window manager the keyboard focus follows it, and it stays inside weston's output.
         self._x("xdotool", "mousemove", "0", "0")
         self._x("xdotool", "mousemove", str(self.ancho - 1), str(self.alto - 1))
+
+    # ---------------------------------------------------------------- GNOME Shell
+
+    def _arrancar_gnome(self):
+        """GNOME Shell nested in the Xvfb, as a Wayland session with its own XWayland: a system
+        bus and a D-Bus session of its own (its services come and go with them, in their process
+        groups), its own runtime folder, and the desktop entry installed where the shell looks
+        for applications. Ready once the shell is on its bus and has left the overview it starts
+        in; then self.display_xwayland and self.gnome_env are set."""
+        raiz = os.path.join(self._dir, "gnome")
+        runtime = os.path.join(raiz, "runtime")
+        for sub in ("runtime", "casa", "config", "datos/applications", "bin"):
+            os.makedirs(os.path.join(raiz, sub), mode=0o700)
+        # The desktop entry and its icons where the package installs them, and its program on
+        # the PATH: GLib ignores an entry whose program it cannot find.
+        activos = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+        shutil.copy(os.path.join(activos, "org.dazivazurov.Hanoi.desktop"),
+                    os.path.join(raiz, "datos", "applications"))
+        for icono in os.listdir(os.path.join(activos, "imagenes")):
+            m = re.fullmatch(r"icono-(\d+)\.png", icono)
+            if m:
+                destino = os.path.join(raiz, "datos", "icons", "hicolor", f"{m[1]}x{m[1]}", "apps")
+                os.makedirs(destino, exist_ok=True)
+                shutil.copy(os.path.join(activos, "imagenes", icono),
+                            os.path.join(destino, "org.dazivazurov.Hanoi.png"))
+        os.symlink(self.ruta_programa, os.path.join(raiz, "bin", "hanoi"))
+        # No notice that the screen cannot be locked (it is shown once per user).
+        os.makedirs(os.path.join(self.env["XDG_DATA_HOME"], "gnome-shell"), exist_ok=True)
+        open(os.path.join(self.env["XDG_DATA_HOME"], "gnome-shell", "lock-warning-shown"), "w").close()
+        # Animations off: every window takes its final place at once.
+        os.makedirs(os.path.join(raiz, "config", "glib-2.0", "settings"))
+        with open(os.path.join(raiz, "config", "glib-2.0", "settings", "keyfile"), "w") as f:
+            f.write("[org/gnome/desktop/interface]\nenable-animations=false\n")
+
+        self.wayland_display = f"hanoi-gnome-{os.getpid()}"
+        sistema = os.path.join(raiz, "sistema.sock")
+        sesion = os.path.join(raiz, "sesion.sock")
+        env = {k: v for k, v in self.env.items() if not k.startswith("DBUS_")}
+        env.update({
+            "HOME": os.path.join(raiz, "casa"),
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(raiz, "config"),
+            "XDG_DATA_DIRS": os.path.join(raiz, "datos") + ":/usr/local/share:/usr/share",
+            "PATH": os.path.join(raiz, "bin") + ":" + env.get("PATH", "/usr/bin:/bin"),
+            "GSETTINGS_BACKEND": "keyfile",
+            "DBUS_SYSTEM_BUS_ADDRESS": f"unix:path={sistema}",
+            "DBUS_SESSION_BUS_ADDRESS": f"unix:path={sesion}",
+            "MUTTER_DEBUG_DUMMY_MODE_SPECS": f"{self.ancho}x{self.alto}",
+            "XDG_SESSION_TYPE": "wayland",
+            "XDG_CURRENT_DESKTOP": "GNOME",
+        })
+        for nombre, tipo, enchufe in (("bus-sistema", "system", sistema),
+                                      ("bus-gnome", "session", sesion)):
+            config = os.path.join(raiz, f"{nombre}.conf")
+            with open(config, "w") as f:
+                f.write(_CONFIG_BUS.format(tipo=tipo, enchufe=enchufe,
+                                           servicios="<standard_session_servicedirs/>"
+                                           if tipo == "session" else ""))
+            # Without DISPLAY: the accessibility bus that the shell's session starts would
+            # otherwise publish itself on the Xvfb, in place of the test's own.
+            bus = self._lanzar(nombre, ["dbus-daemon", "--nofork", f"--config-file={config}"],
+                               env={k: v for k, v in env.items() if k != "DISPLAY"})
+            esperar(lambda: self._comprobar_vivo(nombre, bus) or os.path.exists(enchufe),
+                    PLAZO, 0.05, f"el bus {nombre} escucha")
+
+        # Its keyboard and mouse come from the Xvfb: the pointer inside its output from the
+        # start, away from the corner that opens the overview.
+        self._x("xdotool", "mousemove", str(self.ancho - 40), str(self.alto - 40))
+        shell = self._lanzar("gnome-shell", ["gnome-shell", "--nested", "--wayland",
+                                             f"--wayland-display={self.wayland_display}"], env=env)
+
+        def xwayland():
+            self._comprobar_vivo("gnome-shell", shell)
+            m = re.search(r"Using public X11 display (:\d+)", self._cola_registro("gnome-shell", 400))
+            autoridad = [n for n in os.listdir(runtime) if n.startswith(".mutter-Xwaylandauth.")]
+            return (m.group(1), os.path.join(runtime, autoridad[0])) if m and autoridad else None
+        self.display_xwayland, autoridad = esperar(xwayland, PLAZO, 0.1,
+                                                   "GNOME Shell dice su display de XWayland")
+        env.update(DISPLAY=self.display_xwayland, XAUTHORITY=autoridad,
+                   WAYLAND_DISPLAY=self.wayland_display)
+        self.gnome_env = env
+
+        from gi.repository import GLib
+
+        def resumen():
+            self._comprobar_vivo("gnome-shell", shell)
+            return self.shell_dbus("org.gnome.Shell", "/org/gnome/Shell",
+                                   "org.freedesktop.DBus.Properties", "Get", "(ss)",
+                                   ("org.gnome.Shell", "OverviewActive"))[0]
+        # The shell opens its overview once its start-up is over; an earlier order to close it
+        # would come before that.
+        esperar(resumen, PLAZO, 0.1, "GNOME Shell termina de arrancar en su resumen")
+        visto_cerrado = []
+
+        def cerrado_y_quieto():
+            if resumen():
+                visto_cerrado.clear()
+                self.shell_dbus("org.gnome.Shell", "/org/gnome/Shell",
+                                "org.freedesktop.DBus.Properties", "Set", "(ssv)",
+                                ("org.gnome.Shell", "OverviewActive", GLib.Variant("b", False)))
+                return False
+            visto_cerrado.append(True)
+            return len(visto_cerrado) >= 5
+        esperar(cerrado_y_quieto, PLAZO, 0.1, "GNOME Shell deja su resumen cerrado")
+
+    def _entorno_programa_gnome(self, env_programa):
+        """The program as GNOME starts it: no platform chosen, the shell's Wayland display and
+        its XWayland. Its D-Bus session stays the test's, where the accessibility bus is."""
+        env = dict(env_programa)
+        env.pop("QT_QPA_PLATFORM", None)
+        # GNOME's platform theme brings GTK into the program, and GTK registers a second, empty
+        # application of the same process on the accessibility bus; libatspi in the test
+        # process hangs in its own event dispatch over it. The program's windows are Qt's.
+        env["NO_AT_BRIDGE"] = "1"
+        for clave in ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR",
+                      "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "PATH"):
+            env[clave] = self.gnome_env[clave]
+        if env.get("ASAN_OPTIONS"):
+            # As on weston: the graphics driver is unloaded before the leak report, and only
+            # with the whole stack does it show which library the memory allocated at start-up
+            # came from.
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+        return env
+
+    def shell_dbus(self, destino, objeto, interfaz, metodo, firma=None, argumentos=None,
+                   como=None):
+        """Calls a method on the shell's D-Bus session and returns its answer unpacked. With
+        `como`, the call is made from a connection that owns that well-known name first (the
+        shell answers some questions only to the portals it trusts)."""
+        from gi.repository import Gio, GLib
+        conexion = self._conexiones_gnome.get(como)
+        if conexion is None:
+            conexion = Gio.DBusConnection.new_for_address_sync(
+                self.gnome_env["DBUS_SESSION_BUS_ADDRESS"],
+                Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+                Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+            if como:
+                conexion.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                   "org.freedesktop.DBus", "RequestName",
+                                   GLib.Variant("(su)", (como, 4)), None,
+                                   Gio.DBusCallFlags.NONE, int(PLAZO * 1000), None)
+            self._conexiones_gnome[como] = conexion
+        parametros = GLib.Variant(firma, argumentos) if firma else None
+        respuesta = conexion.call_sync(destino, objeto, interfaz, metodo, parametros, None,
+                                       Gio.DBusCallFlags.NONE, int(PLAZO * 1000), None)
+        return respuesta.unpack() if respuesta is not None else None
+
+    def x_xwayland(self, *orden):
+        """An X client on the shell's XWayland, where the program's windows are when it runs
+        through X11."""
+        try:
+            return subprocess.run(list(orden), env=self.gnome_env, capture_output=True, text=True,
+                                  timeout=PLAZO)
+        except subprocess.TimeoutExpired:
+            raise FalloPrueba(f"{' '.join(orden)} no terminó en {PLAZO} s") from None
 
     def _xprop_raiz(self, propiedad):
         r = subprocess.run(["xprop", "-root", propiedad], env=self.env,
@@ -471,6 +655,7 @@ class Escritorio:
                 pass
             self._pid_bus_sesion = None
         self._procesos = []
+        self._conexiones_gnome = {}
         # And what left its group on the way: speech-dispatcher, the services of the buses.
         quedan = acabar_con_carpeta(self._dir, (self._pid_guardian,))
         if quedan:
@@ -554,7 +739,7 @@ class Escritorio:
         return None
 
     def esperar_ventana(self, titulo=TITULO_JUEGO, segundos=PLAZO):
-        if self.wayland:
+        if self.wayland or self.gnome:
             # X does not see Wayland windows: AT-SPI is asked for them.
             return esperar(lambda: (titulo, "frame") in self.ventanas(), segundos, 0.1,
                            f"ventana «{titulo}» visible")
@@ -576,8 +761,8 @@ class Escritorio:
         A window is in AT-SPI as soon as the program shows it, before the
         window manager raises and focuses it; until then keys go to the window
         that had the focus."""
-        if self.wayland:
-            return None  # weston gives the keyboard to the window it opens; X does not see it
+        if self.wayland or self.gnome:
+            return None  # the compositor gives the keyboard to the window it opens
         def enfocada():
             wid = self.ventana_x(titulo)
             return wid if wid is not None and wid == self.activa() else None
@@ -588,8 +773,8 @@ class Escritorio:
         return r.returncode == 0 and r.stdout.strip() == str(self.programa.pid)
 
     def _dar_foco(self, ventana):
-        if self.wayland:
-            return  # weston gives the keyboard to the window it opens; X does not see Wayland ones
+        if self.wayland or self.gnome:
+            return  # the compositor gives the keyboard to the window it opens
         if ventana is not None:
             self.activar(ventana)
         elif not self._activa_es_nuestra():
@@ -734,6 +919,20 @@ class Escritorio:
             if self.visible(v):
                 res.append((self.nombre(v), self.rol(v)))
         return res
+
+    def marco_propio(self, titulo, rol="dialog"):
+        """(width, height) of the program's window `titulo` as the program draws it, when it draws
+        a title bar of its own across the top of it (the frame it gives its boxes where Qt would
+        draw one); None otherwise. A frame that Qt or the compositor draws lies outside it."""
+        for v in self.hijos(self._app_o_fallo()):
+            if self.rol(v) != rol or self.nombre(v) != titulo or not self.visible(v):
+                continue
+            x, y, ancho, alto = self.extension(v)
+            for h in self.hijos(v):
+                hx, hy, h_ancho, h_alto = self.extension(h)
+                if (hx, hy, h_ancho) == (x, y, ancho) and 0 < h_alto < alto // 2:
+                    return ancho, alto
+        return None
 
     def textos_estado(self):
         """Texts of the status bar's panels, from left to right."""

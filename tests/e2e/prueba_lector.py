@@ -375,14 +375,18 @@ class Orca:
                 PLAZO, 0.2, "Orca speaks")
 
     def terminar(self):
-        """Ends Orca as a user does. One still stuck in a question after ten seconds is left to
-        the desktop's clean-up: its log is whole anyway."""
+        """Ends Orca as a user does. One still stuck in a question after ten seconds is killed,
+        its log being whole anyway: left running, it would keep the accessibility registry
+        waiting on it for every key, the game's last one included, and Qt's bridge leaks the
+        copy of a key it still waits for when the program ends."""
         if self.proceso.poll() is None:
             self.proceso.send_signal(signal.SIGTERM)
             try:
                 self.proceso.wait(10)
             except subprocess.TimeoutExpired:
-                ver("Orca still busy 10 s after SIGTERM", self.proceso.pid)
+                ver("Orca still busy 10 s after SIGTERM, killed", self.proceso.pid)
+                self.proceso.kill()
+                self.proceso.wait(PLAZO)
 
     def marcar(self, que):
         self.marcas.append((self._seguido(ahora()), que))

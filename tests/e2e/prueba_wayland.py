@@ -397,6 +397,53 @@ def caso_sin_nombre(programa):
             sucesos = re.findall(r"wl_keyboard@\d+\.(enter|leave)\(", e._cola_registro("programa", 100000))
             return sucesos and sucesos[-1] == "enter"
         esperar(teclado_de_vuelta, PLAZO, 0.05, "el juego recupera el teclado")
+
+
+def geometria_de_ventana(protocolo, titulo):
+    """(width, height) of the window geometry last given to weston for the toplevel with that
+    title: the window with the frame the program or Qt draws on it, without its shadow."""
+    m = re.search(r"(xdg_toplevel@\d+)\.set_title\(\"" + re.escape(titulo) + r"\"\)", protocolo)
+    if not m:
+        return None
+    superficie = re.search(r"(xdg_surface@\d+)\.get_toplevel\(new id " + re.escape(m.group(1)) + r"\)",
+                           protocolo)
+    tamanos = re.findall(re.escape(superficie.group(1)) + r"\.set_window_geometry\(\d+, \d+, (\d+), (\d+)\)",
+                         protocolo) if superficie else []
+    return tuple(map(int, tamanos[-1])) if tamanos else None
+
+
+def caso_cajas(programa):
+    """The settings dialog on weston, which decorates nothing: the program's own frame, one pixel
+    on each side and a bar with the close button, not Qt's (3 pixels a side, and minimise and
+    maximise buttons that have nothing to do on a fixed box); Esc closes it and the keys go back
+    to the game."""
+    with Escritorio(programa, wayland=True, entorno_programa={"WAYLAND_DEBUG": "client"}) as e:
+        e.esperar_ventana()
+        esperar(lambda: cubierta(e), PLAZO, 0.1, "la ventana del juego tapa toda la pantalla")
+        esperar_estado(e, lambda p: len(p) == 4 and p[0] == PANEL0, "la partida inicial de 5 discos")
+        registro = os.path.join(e._dir, "programa.log")
+
+        def protocolo():
+            with open(registro, errors="replace") as f:
+                return f.read()
+        e.tecla("F9")
+        esperar(lambda: ("Configuración", "dialog") in e.ventanas(), PLAZO, 0.1, "F9 abre el diálogo")
+        ancho, alto = esperar(lambda: geometria_de_ventana(protocolo(), "Configuración"), PLAZO, 0.1,
+                              "el diálogo de configuración tiene su geometría en weston")
+        ver("diálogo de configuración con su marco (ancho, alto)", (ancho, alto))
+        # The program's frame is part of its own window; Qt's would lie around the dialog.
+        propio = e.marco_propio("Configuración")
+        comprobar(propio == (ancho, alto),
+                  f"el diálogo mide {ancho} x {alto} con su marco y el programa lo dibuja en {propio}: "
+                  "no es el marco del programa")
+        # weston hands the keyboard back to the game once its animation of the closing box ends.
+        entradas = len(re.findall(r"wl_keyboard@\d+\.enter\(", protocolo()))
+        e.tecla("Escape")
+        esperar(lambda: ("Configuración", "dialog") not in e.ventanas(), PLAZO, 0.1, "Esc cierra el diálogo")
+        esperar(lambda: len(re.findall(r"wl_keyboard@\d+\.enter\(", protocolo())) > entradas, PLAZO, 0.1,
+                "el teclado vuelve a la ventana del juego")
+        e.escribir("13")
+        esperar_estado(e, lambda p: movimientos(p) == 1, "las cifras llegan al juego tras el diálogo")
         e.tecla("F10")
         codigo = e.esperar_fin(10)
         comprobar(codigo == 0, f"el programa terminó con código {codigo}")
@@ -405,7 +452,7 @@ def caso_sin_nombre(programa):
 def main():
     argumentos = argparse.ArgumentParser(description=__doc__)
     argumentos.add_argument("programa", help="ruta del programa del juego")
-    argumentos.add_argument("caso", choices=("bienvenida", "partida", "sin_nombre"))
+    argumentos.add_argument("caso", choices=("bienvenida", "partida", "sin_nombre", "cajas"))
     argumentos.add_argument("--capturas", default=tempfile.gettempdir(),
                             help="carpeta donde guardar la captura de la bienvenida")
     argumentos.add_argument("--intento", type=int, default=0,
@@ -420,6 +467,8 @@ def main():
             return codigo
     elif opciones.caso == "sin_nombre":
         caso_sin_nombre(opciones.programa)
+    elif opciones.caso == "cajas":
+        caso_cajas(opciones.programa)
     else:
         caso_partida(opciones.programa)
     print(f"bien: {opciones.caso} en Wayland en {time.monotonic() - t0:.1f} s")

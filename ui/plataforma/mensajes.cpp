@@ -4,6 +4,7 @@
 #include "mensajes.h"
 
 #include "letra.h"
+#include "marcopropio.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -161,6 +162,31 @@ void mostrarCaja(const QString& texto, const QString& titulo, QMessageBox::Icon 
     EjecutarModal(&caja);
 }
 
+QPointer<QWidget>& cajaQueVuelve() {
+    static QPointer<QWidget> caja;
+    return caja;
+}
+
+void traerDeVuelta(QDialog* caja) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        caja->raise();
+        caja->activateWindow();
+        return;
+    }
+    // On Wayland a program learns nothing of a minimised window and cannot
+    // raise one: mutter answers such a request with a notice and leaves the
+    // window where it is. A window mapped anew is shown, on top, with the
+    // keyboard. The native window alone is hidden and shown again: the
+    // dialog's own hiding would end its modal loop.
+    QWindow* nativa = caja->windowHandle();
+    if (!nativa)
+        return;
+    cajaQueVuelve() = caja;
+    nativa->setVisible(false);
+    nativa->setVisible(true);
+    cajaQueVuelve() = nullptr;
+}
+
 } // namespace
 
 namespace Aplicacion {
@@ -185,23 +211,51 @@ int EjecutarModal(QDialog* dialogo) {
     // be minimised away while it blocks the game).
     const QPointer<QWidget> dueno = duenoDe(dialogo);
     const QPointer<QWidget> activa = QApplication::activeWindow();
+    // Where Qt frames the game window itself, it would give the box its
+    // minimise and maximise buttons too.
+    if (MarcoDeQt(ventanaPrincipal()))
+        PonerMarcoPropio(dialogo);
     if (dueno) {
         dialogo->winId();
         if (QWindow* nativa = dialogo->windowHandle())
             nativa->setTransientParent(dueno->windowHandle());
     }
+    // A box that blocks the game must never stay out of sight. A compositor
+    // may minimise it by a key of its own and tell the program nothing
+    // (mutter does, natively); the keyboard then goes to a window the box
+    // blocks, and whenever one of those gets it, the box is brought back
+    // over it. On X11 Qt itself hands such a focus on to a box on screen.
+    const QPointer<QDialog> caja(dialogo);
+    const QMetaObject::Connection vuelta = QObject::connect(
+        qGuiApp, &QGuiApplication::focusWindowChanged, dialogo, [caja](QWindow* foco) {
+            if (!foco || !caja || foco == caja->windowHandle())
+                return;
+            QTimer::singleShot(0, caja, [caja] {
+                if (caja && caja->isVisible() && QApplication::activeModalWidget() == caja &&
+                    !caja->isActiveWindow())
+                    traerDeVuelta(caja);
+            });
+        });
     const int resultado = dialogo->exec();
+    QObject::disconnect(vuelta);
     // Nothing else gives the keyboard back for sure: with no window manager
     // the focus falls to the root window when a box goes.
     DarFoco(dueno ? dueno.data() : activa.data());
     return resultado;
 }
 
+bool CajaQueVuelve(const QWidget* caja) { return caja && cajaQueVuelve() == caja; }
+
 void DarFoco(QWidget* ventana) {
     if (!ventana || !ventana->isVisible())
         return;
     QWidget* marco = ventana->window();
-    marco->activateWindow();
+    // On Wayland the compositor alone hands the keyboard over: it gives it to
+    // a window that opens and back to the owner of a box that closes. Asking
+    // for it there crashed the program inside Qt 6.4 on mutter when a box
+    // that had been shown again closed.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        marco->activateWindow();
     QWidget* foco = marco->focusWidget();
     (foco ? foco : marco)->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -31,12 +31,19 @@ void setVentanaPrincipal(QWidget* ventana);
 // Runs `dialogo` modally as a box of the program: owned by the window it
 // opens over (the modal box already open, else the game window), so that
 // the window manager keeps it with that window and never shows it apart;
-// once it closes, that window has the keyboard again. Returns what exec()
-// returns.
+// once it closes, that window has the keyboard again. Where Qt itself draws
+// the game window's frame, the box gets the program's own (marcopropio.h);
+// a box the compositor hid comes back as soon as a window it blocks gets
+// the keyboard. Returns what exec() returns.
 int EjecutarModal(QDialog* dialogo);
 
+// True while the box `caja`, hidden behind the program's back, is shown
+// again by EjecutarModal: the show event that comes with it opens nothing.
+bool CajaQueVuelve(const QWidget* caja);
+
 // Makes `ventana` the active window, with the keyboard at the control that
-// last had it there (the window itself when none had).
+// last had it there (the window itself when none had). On Wayland, where
+// the compositor alone makes a window active, only the control.
 void DarFoco(QWidget* ventana);
 
 // A box centred on the screen, application-modal, captioned with the
