@@ -10,6 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// The automatic solution says how far it is this often, by its own clock: a
+// line takes two or three seconds to say, and each is heard whole before the
+// next one comes.
+constexpr std::uint32_t MsEntreAvisosAuto = 4000;
+
+} // namespace
+
 void Juego::FormCreate() {
     Retardo = RetardoInicial;
     EnAuto = false;
@@ -61,7 +70,9 @@ void Juego::NuevoJuego(int n) {
     textoPanel2_.clear();
     pantalla_.escribirPanel(2, textoPanel2_);
     pantalla_.redimensionar();
-    Anunciar(TextoPartidaNueva(n));
+    if (anunciarPartida_) {
+        Anunciar(TextoPartidaNueva(n));
+    }
 }
 
 void Juego::ClickBoton(int tag) {
@@ -81,8 +92,7 @@ void Juego::ClickBoton(int tag) {
             Inicio = pantalla_.tick();
             pantalla_.cronometro(true);
         }
-        pantalla_.anunciar(TextoOrigenElegido(t, Tamano(Discos[t][Torres[t].Cuenta].Numero)) + " " +
-                           DescripcionTablero(t));
+        Anunciar(TextoOrigenElegido(t, Tamano(Discos[t][Torres[t].Cuenta].Numero)));
         return;
     }
     Destino = t;
@@ -164,7 +174,7 @@ void Juego::MoverDisco(int o, int d) {
         }
     }
     // Said before a competition level's score box and its next board.
-    AnunciarMovimiento(numero, o, d, e, ganada);
+    AnunciarMovimiento(numero, d, e, ganada);
     if (ganada && Competicion) {
         PasoCompeticion(v);
     }
@@ -223,6 +233,10 @@ void Juego::FormKeyPress(char c) {
     case '9':
         ClickBoton(3);
         break;
+    case '0':
+        // Shows nothing: only a screen reader hears the whole board.
+        Anunciar(DescripcionTablero());
+        break;
     default:
         break;
     }
@@ -269,7 +283,10 @@ void Juego::ModoCompeticion1Click() {
 }
 
 void Juego::Auto1Click() {
+    // The notice comes at once and says what follows.
+    anunciarPartida_ = false;
     NuevoJuego(NumDiscos);
+    anunciarPartida_ = true;
     const std::uint64_t partida = partida_;
     pantalla_.avisoAuto();
     // The notice blocks every window, so the board is still the fresh one;
@@ -289,7 +306,9 @@ void Juego::Auto1Click() {
     // A won solution has said so with its last move; a replaced board has
     // said its own new game.
     if (CancelarAuto && SolucionVigente(partida) && Torres[3].Cuenta != NumDiscos) {
-        Anunciar(TextoAutoCancelada(Movimientos));
+        int arriba[4];
+        Arriba(arriba);
+        Anunciar(TextoAutoCancelada(Movimientos) + " " + TextoArriba(arriba));
     }
 }
 
@@ -327,32 +346,50 @@ void Juego::PasoCompeticion(double v) {
     }
 }
 
-std::string Juego::DescripcionTablero(int origen) const {
+void Juego::Arriba(int arriba[4]) const {
+    arriba[0] = 0;
+    for (int t = 1; t <= 3; ++t) {
+        const int cuenta = Torres[t].Cuenta;
+        arriba[t] = cuenta > 0 ? Tamano(Discos[t][cuenta].Numero) : 0;
+    }
+}
+
+std::string Juego::DescripcionTablero() const {
     int cuenta[4] = {};
-    int arriba[4] = {};
+    int arriba[4];
+    Arriba(arriba);
     for (int t = 1; t <= 3; ++t) {
         cuenta[t] = Torres[t].Cuenta;
-        arriba[t] = cuenta[t] > 0 ? Tamano(Discos[t][cuenta[t]].Numero) : 0;
     }
-    return TextoTablero(cuenta, arriba, origen);
+    return TextoTablero(cuenta, arriba, Origen, Movimientos);
 }
 
-void Juego::Anunciar(const std::string& suceso) {
-    pantalla_.anunciar(suceso + " " + DescripcionTablero(0));
+std::string Juego::EstadoTablero() const {
+    int arriba[4];
+    Arriba(arriba);
+    // While a destination is being chosen the source is spent: the line
+    // tells the board as the move leaves it.
+    return TextoEstado(NumDiscos, arriba, Destino == 0 ? Origen : 0);
 }
 
-void Juego::AnunciarMovimiento(int numero, int o, int d, std::uint32_t e, bool ganada) {
+void Juego::Anunciar(const std::string& suceso) { pantalla_.anunciar(suceso); }
+
+void Juego::AnunciarMovimiento(int numero, int d, std::uint32_t e, bool ganada) {
     if (EnAuto && !ganada) {
-        if (e - anuncioAuto_ < 500) {
+        if (e - anuncioAuto_ < MsEntreAvisosAuto) {
             return;
         }
         anuncioAuto_ = e;
-        pantalla_.anunciar(TextoProgresoAuto(Movimientos, MinimoMovimientos(NumDiscos)));
+        Anunciar(TextoProgresoAuto(Movimientos, MinimoMovimientos(NumDiscos)));
         return;
     }
-    std::string suceso = TextoMovimiento(Tamano(numero), o, d);
+    std::string suceso = TextoMovimiento(Tamano(numero), d) + " ";
     if (ganada) {
-        suceso += " " + TextoCompletado(Movimientos);
+        suceso += TextoCompletado(Movimientos);
+    } else {
+        int arriba[4];
+        Arriba(arriba);
+        suceso += TextoArriba(arriba);
     }
     Anunciar(suceso);
 }

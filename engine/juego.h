@@ -102,9 +102,10 @@ class Juego {
     std::uint64_t Partida() const { return partida_; }
     // What status panel 2 shows now.
     const std::string& TextoPanel2() const { return textoPanel2_; }
-    // What a screen reader says of the board now, with `origen` as the
-    // chosen source.
-    std::string DescripcionTablero(int origen) const;
+    // What a screen reader says of the board now: all of it, on request, and
+    // in one short line, for when it gets the focus again.
+    std::string DescripcionTablero() const;
+    std::string EstadoTablero() const;
 
     // Size the last layout gave to disc number k and to every disc.
     int AnchoDisco(int k) const { return anchoDisco_[k]; }
@@ -119,9 +120,11 @@ class Juego {
     void EscribirPanelMovimientos();
     void EscribirPanelTiempo(std::uint32_t e);
     void EscribirPanelVelocidad(double v);
-    // The board after `suceso`, for a screen reader; no source is chosen.
+    // What a screen reader says of what just happened.
     void Anunciar(const std::string& suceso);
-    void AnunciarMovimiento(int numero, int o, int d, std::uint32_t e, bool ganada);
+    void AnunciarMovimiento(int numero, int d, std::uint32_t e, bool ganada);
+    // The size of the top disc of every tower, 0 for an empty one.
+    void Arriba(int arriba[4]) const;
     // Disc number k as the player counts it: 1 is the smallest.
     int Tamano(int numero) const { return NumDiscos - numero + 1; }
 
@@ -130,8 +133,9 @@ class Juego {
     std::uint64_t partida_ = 0;
     std::string textoPanel2_;
     // Elapsed time of the last progress line of the automatic solution: a
-    // screen reader gets a few lines a second, not one per move.
+    // screen reader gets a line every few seconds, not one per move.
     std::uint32_t anuncioAuto_ = 0;
+    bool anunciarPartida_ = true;
     int anchoDisco_[MaxDiscos + 1] = {};
     int altoDisco_ = 0;
 };

@@ -359,27 +359,55 @@ std::string NombreTorre(int t) { return "Torre " + IntToStr(t); }
 
 std::string CuentaDiscos(std::int64_t n) { return IntToStr(n) + (n == 1 ? " disco" : " discos"); }
 
+std::string CuentaMovimientos(std::int64_t n) {
+    return IntToStr(n) + (n == 1 ? " movimiento" : " movimientos");
+}
+
 } // namespace
 
-std::string TextoTablero(const int cuenta[4], const int arriba[4], int origen) {
+std::string TextoArriba(const int arriba[4]) {
+    std::string texto = "Arriba ";
+    for (int t = 1; t <= 3; ++t) {
+        if (t > 1) {
+            texto += ", ";
+        }
+        texto += arriba[t] > 0 ? IntToStr(arriba[t]) : std::string("vacía");
+    }
+    return texto + ".";
+}
+
+namespace {
+
+std::string TextoElegida(int origen) {
+    return origen >= 1 && origen <= 3 ? " Elegida la " + NombreTorre(origen) + "." : std::string();
+}
+
+} // namespace
+
+std::string TextoEstado(int discos, const int arriba[4], int origen) {
+    return CuentaDiscos(discos) + ". " + TextoArriba(arriba) + TextoElegida(origen);
+}
+
+std::string TextoTablero(const int cuenta[4], const int arriba[4], int origen,
+                         std::int64_t movimientos) {
     std::string texto;
     for (int t = 1; t <= 3; ++t) {
         if (t > 1) {
-            texto += "; ";
+            texto += " ";
         }
-        texto += NombreTorre(t) + ": ";
+        texto += NombreTorre(t);
         if (cuenta[t] <= 0) {
-            texto += "vacía, 0 discos";
+            texto += " vacía.";
         } else {
-            texto += CuentaDiscos(cuenta[t]) + ", arriba el " + IntToStr(arriba[t]);
+            texto += ", " + CuentaDiscos(cuenta[t]) + ", arriba el " + IntToStr(arriba[t]) + ".";
         }
     }
-    texto += ". Origen: ";
-    texto += origen >= 1 && origen <= 3 ? NombreTorre(origen) : std::string("ninguno");
-    return texto;
+    return texto + TextoElegida(origen) + " Llevas " + CuentaMovimientos(movimientos) + ".";
 }
 
-std::string TextoPartidaNueva(int n) { return "Partida nueva de " + CuentaDiscos(n) + "."; }
+std::string TextoPartidaNueva(int n) {
+    return "Partida nueva de " + CuentaDiscos(n) + " en la " + NombreTorre(1) + ".";
+}
 
 std::string TextoOrigenElegido(int torre, int disco) {
     return "Elegida la " + NombreTorre(torre) + ", disco " + IntToStr(disco) + ".";
@@ -387,26 +415,31 @@ std::string TextoOrigenElegido(int torre, int disco) {
 
 std::string TextoTorreVacia(int torre) { return "La " + NombreTorre(torre) + " está vacía."; }
 
-std::string TextoMismaTorre() { return "Movimiento no válido: es la misma torre."; }
+std::string TextoMismaTorre() { return "No válido, es la misma torre."; }
 
 std::string TextoNoCabe(int disco, int debajo) {
-    return "Movimiento no válido: el disco " + IntToStr(disco) + " no cabe sobre el " +
-           IntToStr(debajo) + ".";
+    return "No válido, el disco " + IntToStr(disco) + " no cabe sobre el " + IntToStr(debajo) + ".";
 }
 
-std::string TextoMovimiento(int disco, int origen, int destino) {
-    return "Disco " + IntToStr(disco) + " de la " + NombreTorre(origen) + " a la " +
-           NombreTorre(destino) + ".";
+std::string TextoMovimiento(int disco, int destino) {
+    return "Disco " + IntToStr(disco) + " a la " + NombreTorre(destino) + ".";
 }
 
 std::string TextoCompletado(std::int64_t movimientos) {
-    return "¡Completado en " + IntToStr(movimientos) + " movimientos!";
+    return "Completado en " + CuentaMovimientos(movimientos) + ".";
 }
 
 std::string TextoProgresoAuto(std::int64_t hechos, std::int64_t total) {
-    return "Solución automática: " + IntToStr(hechos) + " de " + IntToStr(total) + " movimientos.";
+    // Beyond a thousand moves the numbers alone take longer to say than the
+    // solution leaves between two lines.
+    if (total < 1000) {
+        return "Movimiento " + IntToStr(hechos) + " de " + IntToStr(total) + ".";
+    }
+    const auto centesimas =
+        static_cast<std::int64_t>(static_cast<double>(hechos) * 100.0 / static_cast<double>(total));
+    return "Solución al " + IntToStr(centesimas) + " por ciento.";
 }
 
 std::string TextoAutoCancelada(std::int64_t movimientos) {
-    return "Solución automática cancelada tras " + IntToStr(movimientos) + " movimientos.";
+    return "Solución cancelada tras " + CuentaMovimientos(movimientos) + ".";
 }

@@ -47,20 +47,30 @@ std::string TextoMovimientos(std::int64_t movimientos);                  // pane
 std::string TextoTiempo(std::uint32_t ms);                               // panel 2: "5.03s"
 std::string TextoVelocidad(double v, std::string_view separadorDecimal); // panel 3
 
-// What a screen reader says of the board. `cuenta` and `arriba` are indexed
-// by tower 1..3 (index 0 unused): the number of discs and the size of the top
-// one, 1 for the smallest disc; `origen` is the chosen source, 0 for none.
-// "Torre 1: 2 discos, arriba el 1; Torre 2: vacía, 0 discos; Torre 3: 1
-// disco, arriba el 3. Origen: ninguno"
-std::string TextoTablero(const int cuenta[4], const int arriba[4], int origen);
-// What just happened, said before the board. Discs go by size, 1 the smallest.
+// What a screen reader says: short lines, with no punctuation but commas and
+// full stops, which a screen reader would otherwise read aloud as words.
+// Discs go by size, 1 the smallest. `cuenta` and `arriba` are indexed by
+// tower 1..3 (index 0 unused): the number of discs and the size of the top
+// one; `origen` is the chosen source, 0 for none.
+//
+// The top disc of every tower, said after each move: "Arriba 2, vacía, 1."
+std::string TextoArriba(const int arriba[4]);
+// The board in one short line, for when it gets the focus again:
+// "5 discos. Arriba 1, vacía, vacía." and the source, if one is chosen.
+std::string TextoEstado(int discos, const int arriba[4], int origen);
+// The whole board, on request: "Torre 1, 2 discos, arriba el 3. Torre 2
+// vacía. Torre 3, 1 disco, arriba el 1. Llevas 5 movimientos."
+std::string TextoTablero(const int cuenta[4], const int arriba[4], int origen,
+                         std::int64_t movimientos);
+// What just happened.
 std::string TextoPartidaNueva(int n);
 std::string TextoOrigenElegido(int torre, int disco);
 std::string TextoTorreVacia(int torre);
 std::string TextoMismaTorre();
 std::string TextoNoCabe(int disco, int debajo);
-std::string TextoMovimiento(int disco, int origen, int destino);
+std::string TextoMovimiento(int disco, int destino);
 std::string TextoCompletado(std::int64_t movimientos);
+// A long solution says how far it is in per cent, which stays short to say.
 std::string TextoProgresoAuto(std::int64_t hechos, std::int64_t total);
 std::string TextoAutoCancelada(std::int64_t movimientos);
 

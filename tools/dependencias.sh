@@ -30,12 +30,18 @@ juego=(
 # Orca screen reader, GNOME's own face and the GTK theme through which Qt
 # takes GNOME's font), the checks of the desktop entry, metainfo and manual
 # page, and clang-format for the layout of the C++.
+# Orca's case listens: speech-dispatcher with its audio plugins (an ALSA
+# device that throws the sound away), espeak-ng to time each line, the
+# Spanish locale built from `locales`, and gsettings (libglib2.0-bin,
+# above) with its dconf store.
 pruebas=(
   libgtest-dev
   xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils weston
   gnome-shell xwayland libglib2.0-bin
   dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi orca
   fonts-cantarell qt6-gtk-platformtheme
+  speech-dispatcher speech-dispatcher-audio-plugins espeak-ng locales
+  dconf-gsettings-backend
   appstream desktop-file-utils man-db clang-format-14
 )
 # Re-rendering the pictures of assets/ from their SVG sources.

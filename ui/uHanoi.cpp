@@ -13,6 +13,7 @@
 #include "plataforma/barraestado.h"
 #include "plataforma/botonimagen.h"
 #include "plataforma/forma.h"
+#include "plataforma/lector.h"
 #include "plataforma/letra.h"
 #include "plataforma/marco.h"
 #include "plataforma/mensajes.h"
@@ -34,6 +35,12 @@
 #include <QWindow>
 
 TfPrincipal* fPrincipal = nullptr;
+
+const char* const TfPrincipal::TextoAyudaLector =
+    "Las cifras 1, 2 y 3 de la fila de arriba eligen la torre de origen y luego la de destino. "
+    "El 0 dice el tablero entero. Tras cada movimiento se dice el disco de arriba de cada torre, "
+    "de la 1 a la 3, y el disco 1 es el más pequeño. Mientras funciona un lector de pantalla, el "
+    "teclado numérico es del lector.";
 
 const char* const TfPrincipal::TextoAyuda =
     "Lleva todos los discos desde la primera torre hasta la última, moviéndolos\n"
@@ -57,6 +64,11 @@ class Cliente : public Anunciador {
 
   protected:
     void resizeEvent(QResizeEvent*) override { ventana_->FormResize(); }
+    // Back on the board, a screen reader reads the board as it is now.
+    void focusInEvent(QFocusEvent* evento) override {
+        setEstado(QString::fromStdString(ventana_->juego.EstadoTablero()));
+        Anunciador::focusInEvent(evento);
+    }
 
   private:
     TfPrincipal* ventana_;
@@ -112,6 +124,7 @@ TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
     Aplicacion::setVentanaPrincipal(this);
+    AvisarAtajosAlLector();
 
     createActions();
     createMenus();
@@ -149,7 +162,16 @@ void TfPrincipal::createActions() {
         if (!atajo.isEmpty()) {
             a->setShortcut(atajo);
         }
-        connect(a, &QAction::triggered, this, slot);
+        connect(a, &QAction::triggered, this, [this, slot] {
+            // A screen reader may choose a command while a move of the
+            // solution pauses; it runs at the next pass of events, as a
+            // shortcut would.
+            if (enPausa_) {
+                QTimer::singleShot(0, this, slot);
+            } else {
+                (this->*slot)();
+            }
+        });
         addAction(a); // shortcuts work while the menu bar is closed
         return a;
     };
@@ -190,9 +212,7 @@ BotonImagen* TfPrincipal::crearBotonTorre(int tag, const char* imagen) {
 
 void TfPrincipal::createControls() {
     cliente = new Cliente(this);
-    cliente->setAccessibleDescription(QString::fromUtf8(
-        "Teclas 1, 4 y 7: Torre 1; 2, 5 y 8: Torre 2; 3, 6 y 9: Torre 3. Primero la torre "
-        "de origen, luego la de destino. El disco 1 es el más pequeño."));
+    cliente->setAyuda(QString::fromUtf8(TextoAyudaLector));
     setCentralWidget(cliente);
 
     pControles = new QFrame(cliente);
@@ -225,6 +245,8 @@ void TfPrincipal::createStatusBar() {
     // they must never push the window wider.
     sbStatus->setMinimumWidth(1);
     setStatusBar(sbStatus);
+    // What happens on the board is said as the status bar's news.
+    cliente->colocarAviso(sbStatus);
 }
 
 // ---- handlers ----
@@ -297,7 +319,9 @@ void TfPrincipal::Salir1Click() {
     QCoreApplication::exit(0);
 }
 
-void TfPrincipal::Ayuda2Click() { ShowMessage(QString::fromUtf8(TextoAyuda)); }
+void TfPrincipal::Ayuda2Click() {
+    ShowMessage(QString::fromUtf8(TextoAyuda), QString::fromUtf8(TextoAyudaLector));
+}
 
 void TfPrincipal::Auto1Click() { juego.Auto1Click(); }
 
@@ -454,7 +478,11 @@ void TfPrincipal::repintar() {
     }
 }
 
-void TfPrincipal::pausa(int ms) { Sleep(ms); }
+void TfPrincipal::pausa(int ms) {
+    enPausa_ = true;
+    Sleep(ms);
+    enPausa_ = false;
+}
 
 void TfPrincipal::pitido() { Beep(); }
 
@@ -505,5 +533,6 @@ void TfPrincipal::procesarEventos() {
 std::uint32_t TfPrincipal::tick() { return GetTickCount(); }
 
 void TfPrincipal::anunciar(std::string_view texto) {
+    cliente->setEstado(QString::fromStdString(juego.EstadoTablero()));
     cliente->anunciar(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
 }

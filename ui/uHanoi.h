@@ -56,6 +56,9 @@ class TfPrincipal : public QMainWindow, public Pantalla {
     QAction* Acercade1 = nullptr;
 
     static const char* const TextoAyuda;
+    // The keys as a player with a screen reader uses them: said when the
+    // board first gets the focus, and with the help box.
+    static const char* const TextoAyudaLector;
 
     void FormResize();
     void FormKeyPress(QChar tecla);
@@ -114,6 +117,7 @@ class TfPrincipal : public QMainWindow, public Pantalla {
     QMetaObject::Connection clics_[3];
     bool botonesConectados_ = false;
     bool redimensionando_ = false;
+    bool enPausa_ = false;          // a move of the solution waits in Sleep
     QElapsedTimer ultimoRepintado_; // the last repaint at pause 0 on Wayland
 };
 

@@ -15,6 +15,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from entorno import PLAZO, TITULO_JUEGO, FalloPrueba, esperar  # noqa: E402
 
 TITULO_CONFIG = "Configuración"
+# The settings' two number fields, as a screen reader sees them.
+CAMPOS = ("spin button", "text", "entry")
 AVISO = ("Aviso:", "Pulsa ESC para cancelar")  # title and text
 TIEMPO = re.compile(r"^\d+\.\d\ds$")
 VELOCIDAD = re.compile(r"^Velocidad: \S+ mov/s$")
@@ -111,7 +113,7 @@ def configurar(e, discos, velocidad=None):
     dialogo = esperar(lambda: [d for d in e.hijos(e.aplicacion())
                                if e.nombre(d) == TITULO_CONFIG and e.visible(d)],
                       PLAZO, 0.05, "el diálogo de configuración está en AT-SPI")[0]
-    campos = esperar(lambda: e.buscar(dialogo, rol=("text", "entry")), PLAZO, 0.05, "los campos del diálogo")
+    campos = esperar(lambda: e.buscar(dialogo, rol=CAMPOS), PLAZO, 0.05, "los campos del diálogo")
     esperar(lambda: campos[0].get_state_set().contains(e._atspi.StateType.FOCUSED), PLAZO, 0.05,
             "el campo de discos tiene el foco al abrir")
     # The text comes wholly selected: typing replaces it.

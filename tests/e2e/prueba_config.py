@@ -10,7 +10,7 @@ import time
 
 sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import AVISO, TITULO_CONFIG, comprobar, ejecutar, esperar_caja, esperar_estado, ver  # noqa: E402
+from comun import AVISO, CAMPOS, TITULO_CONFIG, comprobar, ejecutar, esperar_caja, esperar_estado, ver  # noqa: E402
 from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
 
 ESQUINA = (371, 312)  # the frame's corner, always the same one, never centred
@@ -24,7 +24,7 @@ def abrir_config(e):
     dialogos = [d for d in e.hijos(e.aplicacion()) if e.nombre(d) == TITULO_CONFIG and e.visible(d)]
     comprobar(dialogos, f"el diálogo no está en AT-SPI; ventanas: {e.ventanas()}")
     dialogo = dialogos[0]
-    campos = e.buscar(dialogo, rol=("text", "entry"))
+    campos = e.buscar(dialogo, rol=CAMPOS)
     comprobar(len(campos) == 2, f"el diálogo tiene {len(campos)} campos de texto")
     # Keys go to the active window: wait for the window manager to activate the dialog.
     e.activar(TITULO_CONFIG)

@@ -37,8 +37,10 @@ class PantallaFalsa : public Pantalla {
     std::vector<std::string> llamadas;
     std::string paneles[4];
     std::vector<std::string> mensajes;
-    // Kept apart from `llamadas`: what a screen reader is told.
+    // Kept apart from `llamadas`: what a screen reader is told, and the board's
+    // line at that moment, as the window names the board with it.
     std::vector<std::string> anuncios;
+    std::vector<std::string> estados;
     int pitidos = 0;
     int eventos = 0;
     bool cronometroActivo = false;
@@ -157,7 +159,12 @@ class PantallaFalsa : public Pantalla {
             alProcesarEventos();
         }
     }
-    void anunciar(std::string_view texto) override { anuncios.emplace_back(texto); }
+    void anunciar(std::string_view texto) override {
+        anuncios.emplace_back(texto);
+        if (juego) {
+            estados.push_back(juego->EstadoTablero());
+        }
+    }
     std::uint32_t tick() override {
         const std::uint32_t t = ahora;
         ahora += pasoTick;

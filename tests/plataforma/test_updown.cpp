@@ -4,6 +4,7 @@
 #include "editetiquetado.h"
 #include "updown.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -166,6 +167,54 @@ class PruebaUpDown : public QObject {
         QCOMPARE(campo->text(), QString("6"));
         QCOMPARE(QApplication::focusWidget(), campo);
         QCOMPARE(flechas->focusPolicy(), Qt::NoFocus);
+    }
+
+    // A screen reader meets a stepped field as a spin box, whose value it
+    // reads at each change; the same field alone is a plain text field.
+    void elCampoConFlechasEsUnaRuedaConSuValor() {
+        QAccessibleInterface* rueda = QAccessible::queryAccessibleInterface(campo);
+        QCOMPARE(rueda->role(), QAccessible::SpinBox);
+        QAccessibleValueInterface* valor = rueda->valueInterface();
+        QVERIFY(valor);
+        QCOMPARE(valor->currentValue().toInt(), 5);
+        QCOMPARE(valor->minimumValue().toInt(), 2);
+        QCOMPARE(valor->maximumValue().toInt(), 60);
+        QCOMPARE(valor->minimumStepSize().toInt(), 1);
+        valor->setCurrentValue(61);
+        QCOMPARE(campo->text(), QString("60"));
+        campo->setText("$A");
+        QVERIFY(!valor->currentValue().isValid());
+
+        auto* solo = new EditEtiquetado("Solo:", dialogo);
+        QAccessibleInterface* texto = QAccessible::queryAccessibleInterface(solo);
+        QCOMPARE(texto->role(), QAccessible::EditableText);
+        QVERIFY(!texto->valueInterface());
+    }
+
+    // The whole text is read, and the whole of it is what is selected.
+    void elTextoSeLeeEntero() {
+        campo->setMaxLength(4);
+        flechas->setRango(0, 1000);
+        flechas->setPosicion(600);
+        campo->selectAll();
+        QAccessibleTextInterface* texto =
+            QAccessible::queryAccessibleInterface(campo)->textInterface();
+        QVERIFY(texto);
+        QCOMPARE(texto->characterCount(), 3);
+        QCOMPARE(texto->text(0, texto->characterCount()), QString("600"));
+        QCOMPARE(texto->selectionCount(), 1);
+        int inicio = -1;
+        int fin = -1;
+        texto->selection(0, &inicio, &fin);
+        QCOMPARE(inicio, 0);
+        QCOMPARE(fin, 3);
+        texto->setSelection(0, 1, 2);
+        QCOMPARE(campo->selectedText(), QString("0"));
+        QAccessibleEditableTextInterface* editable =
+            QAccessible::queryAccessibleInterface(campo)->editableTextInterface();
+        QVERIFY(editable);
+        editable->replaceText(0, 3, "35");
+        QCOMPARE(campo->text(), QString("35"));
     }
 };
 

@@ -6,9 +6,13 @@
 // accessibility bus is seen from outside, in the end-to-end cases.
 #include "ventanas_prueba.h"
 
+#include "plataforma/barraestado.h"
+#include "plataforma/editetiquetado.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -103,46 +107,99 @@ class PruebaLector : public QObject {
         enviarA = nullptr;
         QVERIFY(juego().Movimientos < 4095);
         QCOMPARE(juego().Origen, 0);
-        QVERIFY(
-            w->cliente->texto().startsWith(QStringLiteral("Solución automática cancelada tras ")));
+        QVERIFY2(w->cliente->texto().startsWith(QStringLiteral("Solución cancelada tras ")),
+                 qPrintable(w->cliente->texto()));
     }
 
-    // Each change is the board's new name, and the words of its notification.
-    void cadaCambioEsElNombreDelTablero_data() {
+    // Each change is said by the notification, whose text it becomes; the
+    // board itself is named by one short line of how it stands.
+    void cadaCambioSeAvisaYElTableroDiceComoQueda_data() {
         QTest::addColumn<QString>("teclas");
-        QTest::addColumn<QString>("comienzo");
-        QTest::addColumn<QString>("contiene");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("tablero");
         QTest::newRow("origen") << "1"
                                 << "Elegida la Torre 1, disco 1."
-                                << "Origen: Torre 1";
+                                << "3 discos. Arriba 1, vacía, vacía. Elegida la Torre 1.";
         QTest::newRow("movimiento") << "13"
-                                    << "Disco 1 de la Torre 1 a la Torre 3."
-                                    << "Torre 3: 1 disco, arriba el 1";
-        QTest::newRow("rechazo") << "22"
-                                 << "La Torre 2 está vacía."
-                                 << "Torre 2: vacía, 0 discos";
+                                    << "Disco 1 a la Torre 3. Arriba 2, vacía, 1."
+                                    << "3 discos. Arriba 2, vacía, 1.";
+        QTest::newRow("torre vacía") << "22"
+                                     << "La Torre 2 está vacía."
+                                     << "3 discos. Arriba 1, vacía, vacía.";
         QTest::newRow("misma torre") << "11"
-                                     << "Movimiento no válido: es la misma torre."
-                                     << "Torre 1: 3 discos, arriba el 1";
-        QTest::newRow("victoria")
-            << "13123213212313"
-            << "Disco 1 de la Torre 1 a la Torre 3. ¡Completado en 7 movimientos!"
-            << "Torre 3: 3 discos, arriba el 1";
+                                     << "No válido, es la misma torre."
+                                     << "3 discos. Arriba 1, vacía, vacía.";
+        QTest::newRow("victoria") << "13123213212313"
+                                  << "Disco 1 a la Torre 3. Completado en 7 movimientos."
+                                  << "3 discos. Arriba vacía, vacía, 1.";
+        QTest::newRow("todo el tablero")
+            << "10"
+            << "Torre 1, 3 discos, arriba el 1. Torre 2 vacía. Torre 3 vacía. Elegida la Torre 1. "
+               "Llevas 0 movimientos."
+            << "3 discos. Arriba 1, vacía, vacía. Elegida la Torre 1.";
     }
-    void cadaCambioEsElNombreDelTablero() {
+    void cadaCambioSeAvisaYElTableroDiceComoQueda() {
         QFETCH(QString, teclas);
-        QFETCH(QString, comienzo);
-        QFETCH(QString, contiene);
+        QFETCH(QString, aviso);
+        QFETCH(QString, tablero);
         Escribir(teclas);
-        const QString texto = w->cliente->texto();
-        QVERIFY2(texto.startsWith(comienzo), qPrintable(texto));
-        QVERIFY2(texto.contains(contiene), qPrintable(texto));
-        QAccessibleInterface* aviso = w->cliente->aviso();
-        QCOMPARE(aviso->role(), QAccessible::Notification);
-        QCOMPARE(aviso->text(QAccessible::Name), texto);
-        QAccessibleInterface* tablero = QAccessible::queryAccessibleInterface(w->cliente);
-        QCOMPARE(tablero->text(QAccessible::Name), texto);
-        QCOMPARE(tablero->child(tablero->indexOfChild(aviso)), aviso);
+        QCOMPARE(w->cliente->texto(), aviso);
+        QAccessibleInterface* notificacion =
+            QAccessible::queryAccessibleInterface(w->cliente->aviso());
+        QCOMPARE(notificacion->role(), QAccessible::Notification);
+        QCOMPARE(notificacion->text(QAccessible::Name), aviso);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->cliente)->text(QAccessible::Name),
+                 tablero);
+    }
+
+    // Screen readers say a notification of the status bar without calling it
+    // one: it is the bar's child, and takes no room on screen.
+    void elAvisoEsDeLaBarraDeEstado() {
+        QWidget* aviso = w->cliente->aviso();
+        QCOMPARE(aviso->parentWidget(), static_cast<QWidget*>(w->sbStatus));
+        QVERIFY(aviso->isVisible());
+        QCOMPARE(aviso->size(), QSize(0, 0));
+        QAccessibleInterface* barra = QAccessible::queryAccessibleInterface(w->sbStatus);
+        QAccessibleInterface* notificacion = QAccessible::queryAccessibleInterface(aviso);
+        QCOMPARE(barra->role(), QAccessible::StatusBar);
+        QCOMPARE(barra->child(barra->indexOfChild(notificacion)), notificacion);
+        QCOMPARE(notificacion->parent(), barra);
+    }
+
+    // The board starts out telling the keys as a screen reader's user has
+    // them; so does the help box, whose visible text speaks of the keypad.
+    void laAyudaDeTeclasSeDiceConLaCajaDeAyuda() {
+        for (const char* parte : {"fila de arriba", "El 0 dice el tablero entero",
+                                  "el teclado numérico es del lector"}) {
+            QVERIFY2(w->cliente->ayuda().contains(QString::fromUtf8(parte)), parte);
+        }
+        QString descripcion;
+        v.alMostrar = [&](QMessageBox* caja) {
+            descripcion =
+                QAccessible::queryAccessibleInterface(caja)->text(QAccessible::Description);
+        };
+        w->Ayuda2Click();
+        QCOMPARE(v.textos, QStringList{QString::fromUtf8(TfPrincipal::TextoAyuda)});
+        QCOMPARE(descripcion, w->cliente->ayuda());
+    }
+
+    // A new game accepted in the settings is said when the board is back:
+    // while the dialog closes a screen reader would cut it short.
+    void loDichoTrasUnaCajaEsElNombreAlVolver() {
+        bool activo = false;
+        QTimer::singleShot(0, this, [&] {
+            activo = QTest::qWaitForWindowActive(fConfig);
+            fConfig->leNumDiscos->setText(QStringLiteral("4"));
+            fConfig->bAceptarClick();
+        });
+        w->Configuracin1Click();
+        QVERIFY(activo);
+        QTRY_COMPARE(QApplication::focusWidget(), w->cliente);
+        QCOMPARE(w->cliente->estado(), QStringLiteral("Partida nueva de 4 discos en la Torre 1."));
+        // The next change names the board as it stands again.
+        Escribir(QStringLiteral("1"));
+        QCOMPARE(w->cliente->estado(),
+                 QStringLiteral("4 discos. Arriba 1, vacía, vacía. Elegida la Torre 1."));
     }
 
     // What a screen reader lists in the game window: the board with its
@@ -165,8 +222,7 @@ class PruebaLector : public QObject {
         QCOMPARE(botones, QStringList({"Torre 1", "Torre 2", "Torre 3"}));
         QAccessibleInterface* tablero = QAccessible::queryAccessibleInterface(w->cliente);
         QVERIFY(tablero->state().focusable);
-        QVERIFY(tablero->text(QAccessible::Description)
-                    .contains(QStringLiteral("El disco 1 es el más pequeño")));
+        QCOMPARE(tablero->role(), QAccessible::Canvas);
     }
 
     void lasFlechasYLasImagenesDeLosDialogosTienenNombre() {

@@ -6,79 +6,37 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QPointer>
 
 namespace {
 
-// The last announcement as a notification. Screen readers speak a
-// notification when it is shown, whatever they do with name changes; this
-// one belongs to no widget of its own, so nothing appears on screen.
-class Aviso : public QAccessibleInterface {
+// The notification: a widget of no size that draws nothing and takes no
+// input, there only to be shown to a screen reader.
+class Aviso : public QWidget {
   public:
-    explicit Aviso(Anunciador* dueno) : dueno_(dueno) {}
+    explicit Aviso(QWidget* padre) : QWidget(padre) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+    }
+};
 
-    bool isValid() const override { return !dueno_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return dueno_ ? dueno_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return dueno_ ? QAccessible::queryAccessibleInterface(dueno_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && dueno_ ? dueno_->texto() : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    // Where the surface is: a screen reader that shows where it reads
-    // points at the board.
-    QRect rect() const override {
-        if (!dueno_) {
-            return {};
-        }
-        return QRect(dueno_->mapToGlobal(QPoint(0, 0)), dueno_->size());
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
+class AccesibleAviso : public QAccessibleWidget {
+  public:
+    explicit AccesibleAviso(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+
     QAccessible::State state() const override {
-        QAccessible::State s;
-        s.invisible = !dueno_ || !dueno_->isVisible();
+        QAccessible::State s = QAccessibleWidget::state();
         s.readOnly = true;
         return s;
     }
-
-  private:
-    QPointer<Anunciador> dueno_;
-};
-
-// The surface as a screen reader sees it: a focusable canvas whose children
-// are its widgets and, last, the notification.
-class AccesibleAnunciador : public QAccessibleWidget {
-  public:
-    explicit AccesibleAnunciador(Anunciador* w) : QAccessibleWidget(w, QAccessible::Canvas) {}
-
-    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
-    QAccessibleInterface* child(int i) const override {
-        const int widgets = QAccessibleWidget::childCount();
-        if (i == widgets) {
-            return anunciador()->aviso();
-        }
-        return QAccessibleWidget::child(i);
-    }
-    int indexOfChild(const QAccessibleInterface* hijo) const override {
-        if (hijo && hijo == anunciador()->aviso()) {
-            return QAccessibleWidget::childCount();
-        }
-        return QAccessibleWidget::indexOfChild(hijo);
-    }
-
-  private:
-    Anunciador* anunciador() const { return static_cast<Anunciador*>(widget()); }
 };
 
 QAccessibleInterface* fabrica(const QString&, QObject* objeto) {
+    if (auto* w = dynamic_cast<Aviso*>(objeto)) {
+        return new AccesibleAviso(w);
+    }
     if (auto* w = qobject_cast<Anunciador*>(objeto)) {
-        return new AccesibleAnunciador(w);
+        return new QAccessibleWidget(w, QAccessible::Canvas);
     }
     return nullptr;
 }
@@ -93,20 +51,66 @@ Anunciador::Anunciador(QWidget* padre) : QWidget(padre) {
     (void)instalada;
     setFocusPolicy(Qt::StrongFocus);
     aviso_ = new Aviso(this);
-    // Owned by Qt's registry from here on; given back in the destructor.
-    idAviso_ = QAccessible::registerAccessibleInterface(aviso_);
 }
 
-Anunciador::~Anunciador() { QAccessible::deleteAccessibleInterface(idAviso_); }
+// The notification goes with its surface, wherever it stands.
+Anunciador::~Anunciador() { delete aviso_.data(); }
+
+void Anunciador::setEstado(const QString& estado) {
+    // A screen reader keeps the names it has read until it is told of a
+    // change; Qt tells it of every new name.
+    if (estado != accessibleName()) {
+        setAccessibleName(estado);
+    }
+}
+
+void Anunciador::setAyuda(const QString& ayuda) {
+    ayuda_ = ayuda;
+    setAccessibleDescription(ayudaDicha_ ? QString() : ayuda);
+}
+
+QString Anunciador::texto() const { return aviso_ ? aviso_->accessibleName() : QString(); }
 
 void Anunciador::anunciar(const QString& texto) {
-    setAccessibleName(texto);
-    if (isVisible()) {
+    if (!aviso_) {
+        return;
+    }
+    // The new name first, so that a screen reader that kept the last one
+    // reads this one when the notification shows.
+    aviso_->setAccessibleName(texto);
+    if (!isVisible()) {
+        return;
+    }
+    if (!window()->isActiveWindow()) {
+        pendiente_ = texto;
+        return;
+    }
+    pendiente_.clear();
+    if (aviso_->isVisible()) {
         QAccessibleEvent mostrado(aviso_, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&mostrado);
     }
 }
 
-void Anunciador::focusInEvent(QFocusEvent*) {}
+void Anunciador::colocarAviso(QWidget* donde) {
+    if (!aviso_) {
+        return;
+    }
+    aviso_->setParent(donde ? donde : this);
+    aviso_->setGeometry(0, 0, 0, 0);
+    aviso_->show();
+}
 
-void Anunciador::focusOutEvent(QFocusEvent*) {}
+void Anunciador::focusInEvent(QFocusEvent*) {
+    if (!pendiente_.isEmpty()) {
+        setEstado(pendiente_);
+        pendiente_.clear();
+    }
+}
+
+void Anunciador::focusOutEvent(QFocusEvent*) {
+    if (!ayudaDicha_) {
+        ayudaDicha_ = true;
+        setAccessibleDescription(QString());
+    }
+}

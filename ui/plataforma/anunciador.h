@@ -4,9 +4,8 @@
 // reader what changed, without drawing anything of its own.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
-
-class QAccessibleInterface;
 
 class Anunciador : public QWidget {
     Q_OBJECT
@@ -14,14 +13,30 @@ class Anunciador : public QWidget {
     explicit Anunciador(QWidget* padre = nullptr);
     ~Anunciador() override;
 
-    // Becomes the surface's accessible name, with a change event from the
-    // surface itself, and is shown once more as a notification: screen
-    // readers that only read the name on focus still hear every change.
-    void anunciar(const QString& texto);
-    QString texto() const { return accessibleName(); }
+    // What the surface is called: one short line, which a screen reader
+    // reads whenever the surface gets the focus.
+    void setEstado(const QString& estado);
+    QString estado() const { return accessibleName(); }
 
-    // The notification object a screen reader sees as this surface's last child.
-    QAccessibleInterface* aviso() const { return aviso_; }
+    // How to use the surface. A screen reader reads it after the name the
+    // first time the surface gets the focus; once the focus has left, coming
+    // back says the name alone.
+    void setAyuda(const QString& ayuda);
+    QString ayuda() const { return ayuda_; }
+
+    // Said at once: a notification that a screen reader speaks as soon as it
+    // is shown, and that is shown anew with every text. While another window
+    // is active the text waits: screen readers cut short what is being said
+    // when the active window changes, so the last text that waited becomes
+    // the name read when the surface gets the focus back.
+    void anunciar(const QString& texto);
+    QString texto() const;
+
+    // The notification stands, invisible, among the children of `donde`;
+    // at first, of this surface. In a status bar a screen reader speaks it
+    // without calling it a notification.
+    void colocarAviso(QWidget* donde);
+    QWidget* aviso() const { return aviso_.data(); }
 
   protected:
     // Taking or losing the focus changes nothing on screen: no repaint.
@@ -29,6 +44,8 @@ class Anunciador : public QWidget {
     void focusOutEvent(QFocusEvent* evento) override;
 
   private:
-    QAccessibleInterface* aviso_ = nullptr;
-    unsigned idAviso_ = 0;
+    QPointer<QWidget> aviso_;
+    QString ayuda_;
+    QString pendiente_; // said when the focus is back
+    bool ayudaDicha_ = false;
 };

@@ -142,8 +142,10 @@ void sinCortarLineas(QMessageBox& caja, const QString& texto, bool conIcono) {
                      rejilla->rowCount(), columna, 1, columnas);
 }
 
-void mostrarCaja(const QString& texto, const QString& titulo, QMessageBox::Icon icono) {
+void mostrarCaja(const QString& texto, const QString& titulo, QMessageBox::Icon icono,
+                 const QString& paraLector = QString()) {
     CajaMensaje caja(icono, titulo, texto, QMessageBox::Ok);
+    caja.setAccessibleDescription(paraLector);
     // The dialog frame: a close button, nothing to minimise or maximise.
     caja.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -260,6 +262,10 @@ void DarFoco(QWidget* ventana) {
 
 void ShowMessage(const QString& texto) {
     mostrarCaja(texto, Aplicacion::titulo(), QMessageBox::NoIcon);
+}
+
+void ShowMessage(const QString& texto, const QString& paraLector) {
+    mostrarCaja(texto, Aplicacion::titulo(), QMessageBox::NoIcon, paraLector);
 }
 
 void MensajeInformacion(const QString& texto, const QString& titulo) {

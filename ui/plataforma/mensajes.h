@@ -51,6 +51,8 @@ void DarFoco(QWidget* ventana);
 // Returns when it is closed in any way, or at once when the program has been
 // asked to quit.
 void ShowMessage(const QString& texto);
+// The same, with more that only a screen reader reads, after the box's text.
+void ShowMessage(const QString& texto, const QString& paraLector);
 
 // The same with the information icon and a caption of its own.
 void MensajeInformacion(const QString& texto, const QString& titulo);

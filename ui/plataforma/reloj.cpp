@@ -3,7 +3,11 @@
 // Reloj: the millisecond tick, the pause and the beep of the game.
 #include "reloj.h"
 
+#include "lector.h"
+
+#include <QAccessible>
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -16,7 +20,24 @@ std::uint32_t GetTickCount() {
 void Sleep(int ms) {
     if (ms <= 0)
         return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    using namespace std::chrono;
+    if (!QAccessible::isActive()) {
+        std::this_thread::sleep_for(milliseconds(ms));
+        return;
+    }
+    // A screen reader asks the accessibility tree several questions for
+    // each thing it says, one after the other: answered only after the pause,
+    // they would fall further behind with every move. They are answered
+    // every few milliseconds of it, and nothing else is.
+    constexpr auto tramo = milliseconds(4);
+    const auto fin = steady_clock::now() + milliseconds(ms);
+    for (;;) {
+        AtenderLector();
+        const auto ahora = steady_clock::now();
+        if (ahora >= fin)
+            return;
+        std::this_thread::sleep_for(std::min<steady_clock::duration>(fin - ahora, tramo));
+    }
 }
 
 void Beep() { QApplication::beep(); }

@@ -9,7 +9,8 @@
 // times are unsigned differences.
 std::uint32_t GetTickCount();
 
-// Blocks the calling thread; no events are processed meanwhile.
+// Blocks the calling thread; no events are processed meanwhile, only the
+// questions of a screen reader are answered (AtenderLector).
 void Sleep(int ms);
 
 void Beep();

@@ -3,12 +3,19 @@
 // UpDown: the pair of arrow buttons that steps a number field.
 #include "updown.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <algorithm>
 
 namespace {
+
+// Which field each UpDown steps, for whoever asks of a field.
+QHash<const QObject*, UpDown*>& pasos() {
+    static QHash<const QObject*, UpDown*> campos;
+    return campos;
+}
 
 QToolButton* flecha(Qt::ArrowType tipo, const QString& nombre, QWidget* padre) {
     auto* boton = new QToolButton(padre);
@@ -30,14 +37,27 @@ UpDown::UpDown(QWidget* padre)
     resize(16, 21);
 }
 
+UpDown::~UpDown() { pasos().remove(filtrado_); }
+
+UpDown* UpDown::de(const QObject* campo) { return pasos().value(campo, nullptr); }
+
 void UpDown::setAsociado(QLineEdit* campo) {
     if (asociado_ == campo)
         return;
-    if (asociado_)
+    if (asociado_) {
         asociado_->removeEventFilter(this);
+        disconnect(asociado_, &QObject::destroyed, this, nullptr);
+    }
+    pasos().remove(filtrado_);
     asociado_ = campo;
     filtrado_ = campo;
     if (asociado_) {
+        pasos().insert(campo, this);
+        connect(campo, &QObject::destroyed, this, [this](QObject* campo) {
+            pasos().remove(campo);
+            if (filtrado_ == campo)
+                filtrado_ = nullptr;
+        });
         asociado_->installEventFilter(this);
         colocar();
     }

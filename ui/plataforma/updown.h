@@ -13,6 +13,10 @@ class UpDown : public QWidget {
     Q_OBJECT
   public:
     explicit UpDown(QWidget* padre = nullptr);
+    ~UpDown() override;
+
+    // The UpDown that steps `campo`, if any.
+    static UpDown* de(const QObject* campo);
 
     // Stands right beside the field, as high as it, and follows it when it
     // moves or is resized; the Up and Down keys in the field step it too.
