@@ -7,6 +7,7 @@
 #include "plataforma/jpeg.h"
 #include "plataforma/letra.h"
 #include "plataforma/mensajes.h"
+#include "version.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -92,7 +93,8 @@ TAboutBox::TAboutBox(QWidget* padre)
     ponerFotogramas(QStringLiteral(":/imagenes/acerca1.jpg"),
                     QStringLiteral(":/imagenes/acerca2.jpg"));
 
-    Version = Etiqueta(this, "Version", QStringLiteral("Versión Velostrin 0.1"),
+    Version = Etiqueta(this, "Version",
+                       QStringLiteral("Versión Velostrin ") + QLatin1String(VersionPrograma),
                        QRect(328, 32, 64, 26), true);
     ProductName = Etiqueta(this, "ProductName", QStringLiteral("Daziva za Zurov"),
                            QRect(304, 8, 113, 13), false);

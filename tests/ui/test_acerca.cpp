@@ -3,6 +3,7 @@
 // The About box as a player sees it: its layout, the two-frame animation
 // across showings, and the ways it closes and does not close.
 #include "ventanas_prueba.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -111,7 +112,8 @@ class PruebaAcerca : public QObject {
         auto fila = [](const char* n, QRect r, const char* t, bool a, int l) {
             QTest::newRow(n) << QString::fromLatin1(n) << r << QString::fromUtf8(t) << a << l;
         };
-        fila("Version", {328, 32, 64, 26}, "Versión Velostrin 0.1", true, 2);
+        fila("Version", {328, 32, 64, 26},
+             (std::string("Versión Velostrin ") + VersionPrograma).c_str(), true, 2);
         fila("ProductName", {304, 8, 113, 13}, "Daziva za Zurov", false, 1);
         fila("Copyright", {304, 72, 113, 13}, "Programado por ", false, 1);
         fila("Comments", {304, 88, 113, 26}, "", true, 0);
