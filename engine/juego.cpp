@@ -4,6 +4,7 @@
 #include "juego.h"
 
 #include "geometria.h"
+#include "numeros.h"
 #include "textos.h"
 
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "uConfig.h"
 
 #include "juego.h"
+#include "numeros.h"
 #include "textos.h"
 
 #include "plataforma/editetiquetado.h"

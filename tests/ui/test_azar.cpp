@@ -3,6 +3,7 @@
 // Seeded random play against the real game window, the board checked after every action.
 #include "arranque.h"
 #include "geometria.h"
+#include "numeros.h"
 #include "semilla.h"
 #include "textos.h"
 #include "uAcercaDe.h"
