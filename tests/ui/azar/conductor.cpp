@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "conductor.h"
+
+#include "arranque.h"
+#include "registro.h"
+
+#include "plataforma/botonimagen.h"
+#include "plataforma/forma.h"
+#include "plataforma/mensajes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+
+namespace azar {
+
+class Conductor::VentanaVigilada : public TfPrincipal {
+  public:
+    explicit VentanaVigilada(Conductor& conductor) : conductor_(conductor) {}
+
+    void colorear(Figura* f, Color c) override {
+        vigilar(f, "colorear");
+        TfPrincipal::colorear(f, c);
+    }
+    void ocultar(Figura* f) override {
+        vigilar(f, "ocultar");
+        TfPrincipal::ocultar(f);
+    }
+    void situar(Figura* f, int left, int top) override {
+        vigilar(f, "situar");
+        // Only a move places a single disc; during a solution it must be the
+        // innermost solution's own, on the board that solution started.
+        if (!conductor_.soluciones.empty()) {
+            const Solucion& s = conductor_.soluciones.back();
+            EXIGIR(
+                s.arrancada && !s.accionEnCurso && juego.EnAuto && juego.Partida() == s.partida,
+                "un disco se mueve durante una solución sin ser de la solución en curso sobre su "
+                "propio tablero");
+        }
+        ++conductor_.movimientosVistos;
+        TfPrincipal::situar(f, left, top);
+    }
+    void mostrar(Figura* f) override {
+        vigilar(f, "mostrar");
+        TfPrincipal::mostrar(f);
+    }
+    void procesarEventos() override {
+        TfPrincipal::procesarEventos();
+        if (conductor_.alProcesar) {
+            conductor_.alProcesar();
+        }
+    }
+    void avisoAuto() override {
+        TfPrincipal::avisoAuto();
+        if (!conductor_.soluciones.empty()) {
+            conductor_.soluciones.back().arrancada = true;
+        }
+    }
+
+  private:
+    void vigilar(Figura* f, const char* llamada) {
+        EXIGIR(f && conductor_.figurasDelTablero().contains(f),
+               std::string("el motor toca (") + llamada +
+                   ") un disco que no es del tablero actual");
+    }
+    Conductor& conductor_;
+};
+
+Conductor::Conductor() {
+    soluciones.reserve(8);
+    ventana_ = new VentanaVigilada(*this);
+    CrearVentanas(Splash::Sin, ventana_);
+    Aplicacion::setObservadorMensajes([this](QMessageBox* caja) { responderCaja(caja); });
+}
+
+Conductor::~Conductor() {
+    alProcesar = nullptr;
+    Aplicacion::setObservadorMensajes({});
+    DestruirVentanas();
+}
+
+Juego& Conductor::juego() const { return ventana_->juego; }
+
+BotonImagen* Conductor::boton(int t) const {
+    return t == 1 ? ventana_->sb1 : t == 2 ? ventana_->sb2 : ventana_->sb3;
+}
+
+QSet<Figura*> Conductor::figurasDelTablero() const {
+    QSet<Figura*> figuras;
+    if (ventana_->pTablero) {
+        for (Forma* c : ventana_->pTablero->findChildren<Forma*>(Qt::FindDirectChildrenOnly)) {
+            figuras.insert(static_cast<Figura*>(c));
+        }
+    }
+    return figuras;
+}
+
+void Conductor::atajo(Qt::Key tecla, std::function<void()> alAbrir) {
+    TfPrincipal* w = ventana_;
+    if (QApplication::activeWindow() != w) {
+        w->activateWindow();
+        // The game window itself: Qt counts it as active while a box it owns is.
+        EXIGIR(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }),
+               "la ventana del juego no se activa");
+    }
+    if (alAbrir) {
+        QTimer::singleShot(0, w, std::move(alAbrir));
+    }
+    QTest::keyClick(w, tecla);
+}
+
+void Conductor::teclear(QChar c, int tecla) {
+    QKeyEvent pulsar(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(ventana_, &pulsar);
+    QKeyEvent soltar(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(ventana_, &soltar);
+}
+
+void Conductor::recordarImagenes() {
+    for (int t = 1; t <= 3; ++t) {
+        imagenNormal_[t] = boton(t)->glyph().cacheKey();
+    }
+}
+
+void Conductor::comprobarImagenes(const char* cuando) const {
+    for (int t = 1; t <= 3; ++t) {
+        EXIGIR(boton(t)->glyph().cacheKey() == imagenNormal_[t],
+               std::string("el botón ") + std::to_string(t) + " no volvió a su imagen normal (" +
+                   cuando + ")");
+    }
+}
+
+void Conductor::responderCaja(QMessageBox* caja) {
+    cajas << caja->text();
+    switch (entre(0, 3)) {
+    case 0:
+        caja->button(QMessageBox::Ok)->click();
+        break;
+    case 1:
+        QTest::keyClick(caja, Qt::Key_Return);
+        break;
+    case 2:
+        QTest::keyClick(caja, Qt::Key_Escape);
+        break;
+    default:
+        caja->close();
+        break;
+    }
+    if (caja->isVisible()) {
+        caja->done(QMessageBox::Ok);
+    }
+}
+
+} // namespace azar
