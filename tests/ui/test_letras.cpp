@@ -320,7 +320,7 @@ class PruebaLetras : public QObject {
                     mal << Cortado(b);
         };
         fPrincipal->Ayuda2Click();
-        fPrincipal->avisoAuto();
+        fPrincipal->pantalla().avisoAuto();
         fConfig->leNumDiscos->setText(QStringLiteral("61"));
         fConfig->bAceptarClick();
         QCOMPARE(v.textos.size(), 3);

@@ -20,17 +20,21 @@
 
 namespace azar {
 
-class Conductor::VentanaVigilada : public TfPrincipal {
+// The window's screen as the engine sees it, with the engine's calls on the
+// shapes checked against the board on screen and the solution's own points
+// of event processing handed to the cases.
+class Conductor::PantallaVigilada : public PantallaDelegada {
   public:
-    explicit VentanaVigilada(Conductor& conductor) : conductor_(conductor) {}
+    PantallaVigilada(Pantalla& propia, Conductor& conductor)
+        : PantallaDelegada(propia), conductor_(conductor) {}
 
     void colorear(Figura* f, Color c) override {
         vigilar(f, "colorear");
-        TfPrincipal::colorear(f, c);
+        PantallaDelegada::colorear(f, c);
     }
     void ocultar(Figura* f) override {
         vigilar(f, "ocultar");
-        TfPrincipal::ocultar(f);
+        PantallaDelegada::ocultar(f);
     }
     void situar(Figura* f, int left, int top) override {
         vigilar(f, "situar");
@@ -38,26 +42,26 @@ class Conductor::VentanaVigilada : public TfPrincipal {
         // innermost solution's own, on the board that solution started.
         if (!conductor_.soluciones.empty()) {
             const Solucion& s = conductor_.soluciones.back();
-            EXIGIR(
-                s.arrancada && !s.accionEnCurso && juego.EnAuto && juego.Partida() == s.partida,
-                "un disco se mueve durante una solución sin ser de la solución en curso sobre su "
-                "propio tablero");
+            const Juego& j = conductor_.juego();
+            EXIGIR(s.arrancada && !s.accionEnCurso && j.EnAuto && j.Partida() == s.partida,
+                   "un disco se mueve durante una solución sin ser de la solución en curso sobre "
+                   "su propio tablero");
         }
         ++conductor_.movimientosVistos;
-        TfPrincipal::situar(f, left, top);
+        PantallaDelegada::situar(f, left, top);
     }
     void mostrar(Figura* f) override {
         vigilar(f, "mostrar");
-        TfPrincipal::mostrar(f);
+        PantallaDelegada::mostrar(f);
     }
     void procesarEventos() override {
-        TfPrincipal::procesarEventos();
+        PantallaDelegada::procesarEventos();
         if (conductor_.alProcesar) {
             conductor_.alProcesar();
         }
     }
     void avisoAuto() override {
-        TfPrincipal::avisoAuto();
+        PantallaDelegada::avisoAuto();
         if (!conductor_.soluciones.empty()) {
             conductor_.soluciones.back().arrancada = true;
         }
@@ -74,7 +78,9 @@ class Conductor::VentanaVigilada : public TfPrincipal {
 
 Conductor::Conductor() {
     soluciones.reserve(8);
-    ventana_ = new VentanaVigilada(*this);
+    ventana_ = new TfPrincipal(nullptr, [this](Pantalla& propia) {
+        return std::make_unique<PantallaVigilada>(propia, *this);
+    });
     CrearVentanas(Splash::Sin, ventana_);
     Aplicacion::setObservadorMensajes([this](QMessageBox* caja) { responderCaja(caja); });
 }

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The driver of the random play: the real game window with the engine's
-// calls on its shapes watched, the solutions running inside each other, the
-// boxes answered, and the ways a player's keys and shortcuts reach the game.
+// calls on its shapes watched through its screen adapter, the solutions
+// running inside each other, the boxes answered, and the ways a player's
+// keys and shortcuts reach the game.
 #pragma once
 
 #include "uHanoi.h"
@@ -78,10 +79,10 @@ class Conductor {
     long movimientosVistos = 0;
 
   private:
-    class VentanaVigilada;
+    class PantallaVigilada;
     void responderCaja(QMessageBox* caja);
 
-    TfPrincipal* ventana_ = nullptr; // a VentanaVigilada
+    TfPrincipal* ventana_ = nullptr;
     qint64 imagenNormal_[4] = {};
 };
 
