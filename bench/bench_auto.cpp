@@ -181,7 +181,7 @@ class PantallaCronometrada : public PantallaDelegada {
     void repintar() override {
         medir(Repintar, [this] { PantallaDelegada::repintar(); });
     }
-    void escribirPanel(int p, std::string_view t) override {
+    void escribirPanel(PanelEstado p, std::string_view t) override {
         medir(Panel, [&] { PantallaDelegada::escribirPanel(p, t); });
     }
     void procesarEventos() override {

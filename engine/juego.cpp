@@ -64,12 +64,12 @@ void Juego::NuevoJuego(int n) {
     }
     Origen = 0;
     Destino = 0;
-    pantalla_.escribirPanel(0, TextoDiscos(n));
+    pantalla_.escribirPanel(PanelEstado::Discos, TextoDiscos(n));
     Movimientos = 0;
     EscribirPanelMovimientos();
     pantalla_.cronometro(false);
     textoPanel2_.clear();
-    pantalla_.escribirPanel(2, textoPanel2_);
+    pantalla_.escribirPanel(PanelEstado::Tiempo, textoPanel2_);
     pantalla_.redimensionar();
     if (anunciarPartida_) {
         Anunciar(TextoPartidaNueva(n));
@@ -397,16 +397,18 @@ void Juego::AnunciarMovimiento(int numero, int d, std::uint32_t e, bool ganada) 
 
 void Juego::EscribirPanelMovimientos() {
     char buf[64];
-    pantalla_.escribirPanel(1, std::string_view(buf, EscribirMovimientos(buf, Movimientos)));
+    pantalla_.escribirPanel(PanelEstado::Movimientos,
+                            std::string_view(buf, EscribirMovimientos(buf, Movimientos)));
 }
 
 void Juego::EscribirPanelTiempo(std::uint32_t e) {
     char buf[64];
     textoPanel2_.assign(buf, EscribirTiempo(buf, e));
-    pantalla_.escribirPanel(2, textoPanel2_);
+    pantalla_.escribirPanel(PanelEstado::Tiempo, textoPanel2_);
 }
 
 void Juego::EscribirPanelVelocidad(double v) {
     char buf[64];
-    pantalla_.escribirPanel(3, std::string_view(buf, EscribirVelocidad(buf, v, SeparadorDecimal)));
+    pantalla_.escribirPanel(PanelEstado::Velocidad,
+                            std::string_view(buf, EscribirVelocidad(buf, v, SeparadorDecimal)));
 }

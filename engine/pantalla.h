@@ -23,6 +23,15 @@ enum class Color : std::uint8_t {
     DiscoElegido, // the selected or moving disc
 };
 
+// The four panels of the status bar, left to right.
+enum class PanelEstado : std::uint8_t {
+    Discos,      // the disc count and its minimum of moves
+    Movimientos, // the moves made
+    Tiempo,      // the time of the game
+    Velocidad,   // moves per second
+};
+constexpr int NumPanelesEstado = 4;
+
 struct Rgb {
     std::uint8_t r, g, b;
 };
@@ -69,7 +78,7 @@ class Pantalla {
     virtual void pausa(int ms) = 0;
     virtual void pitido() = 0;
     virtual void cronometro(bool activo) = 0;
-    virtual void escribirPanel(int panel, std::string_view texto) = 0;
+    virtual void escribirPanel(PanelEstado panel, std::string_view texto) = 0;
     // Modal box with the application title as caption and one OK button.
     virtual void mostrarMensaje(std::string_view texto) = 0;
     // The notice "Pulsa ESC para cancelar" shown before the automatic
@@ -110,7 +119,7 @@ class PantallaDelegada : public Pantalla {
     void pausa(int ms) override { destino_.pausa(ms); }
     void pitido() override { destino_.pitido(); }
     void cronometro(bool activo) override { destino_.cronometro(activo); }
-    void escribirPanel(int panel, std::string_view texto) override {
+    void escribirPanel(PanelEstado panel, std::string_view texto) override {
         destino_.escribirPanel(panel, texto);
     }
     void mostrarMensaje(std::string_view texto) override { destino_.mostrarMensaje(texto); }

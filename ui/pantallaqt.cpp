@@ -129,9 +129,10 @@ void PantallaQt::cronometro(bool activo) {
     }
 }
 
-void PantallaQt::escribirPanel(int panel, std::string_view texto) {
+void PantallaQt::escribirPanel(PanelEstado panel, std::string_view texto) {
     ventana_.sbStatus->setTexto(
-        panel, QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+        static_cast<int>(panel),
+        QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
 }
 
 void PantallaQt::mostrarMensaje(std::string_view texto) {

@@ -33,7 +33,7 @@ class PantallaQt : public Pantalla {
     void pausa(int ms) override;
     void pitido() override;
     void cronometro(bool activo) override;
-    void escribirPanel(int panel, std::string_view texto) override;
+    void escribirPanel(PanelEstado panel, std::string_view texto) override;
     void mostrarMensaje(std::string_view texto) override;
     void avisoAuto() override;
     void conectarBotones(bool conectados) override;

@@ -35,7 +35,8 @@ class PantallaFalsa : public Pantalla {
     std::uint32_t pasoTick = 0;
     bool registrar = true;
     std::vector<std::string> llamadas;
-    std::string paneles[4];
+    std::string paneles[NumPanelesEstado];
+    std::string& panel(PanelEstado p) { return paneles[static_cast<int>(p)]; }
     std::vector<std::string> mensajes;
     // Kept apart from `llamadas`: what a screen reader is told, and the board's
     // line at that moment, as the window names the board with it.
@@ -130,9 +131,9 @@ class PantallaFalsa : public Pantalla {
         cronometroActivo = activo;
         anotar(activo ? "cronometro on" : "cronometro off");
     }
-    void escribirPanel(int panel, std::string_view texto) override {
-        paneles[panel] = std::string(texto);
-        anotar("panel " + std::to_string(panel) + " " + paneles[panel]);
+    void escribirPanel(PanelEstado p, std::string_view texto) override {
+        panel(p) = std::string(texto);
+        anotar("panel " + std::to_string(static_cast<int>(p)) + " " + panel(p));
     }
     void mostrarMensaje(std::string_view texto) override {
         mensajes.emplace_back(texto);

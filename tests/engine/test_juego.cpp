@@ -22,9 +22,9 @@ TEST_F(PruebaJuego, ArranqueConCincoDiscosYPausa200) {
     EXPECT_EQ(Numeros(1), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(j.Torres[2].Cuenta, 0);
     EXPECT_EQ(j.Torres[3].Cuenta, 0);
-    EXPECT_EQ(p.paneles[0], "5 discos, mín. en 31 Movimientos");
-    EXPECT_EQ(p.paneles[1], "Llevas 0 movimientos");
-    EXPECT_EQ(p.paneles[2], "");
+    EXPECT_EQ(p.panel(PanelEstado::Discos), "5 discos, mín. en 31 Movimientos");
+    EXPECT_EQ(p.panel(PanelEstado::Movimientos), "Llevas 0 movimientos");
+    EXPECT_EQ(p.panel(PanelEstado::Tiempo), "");
     EXPECT_FALSE(p.cronometroActivo);
 }
 
@@ -48,7 +48,7 @@ TEST_F(PruebaJuego, NuevoJuegoSigueElOrdenDeSusPasos) {
 
 TEST_F(PruebaJuego, SesentaDiscosMuestraElMinimoExacto) {
     Nuevo(60);
-    EXPECT_EQ(p.paneles[0], "60 discos, mín. en 1152921504606846975 Movimientos");
+    EXPECT_EQ(p.panel(PanelEstado::Discos), "60 discos, mín. en 1152921504606846975 Movimientos");
     EXPECT_EQ(j.Torres[1].Cuenta, 60);
 }
 
@@ -57,17 +57,17 @@ TEST_F(PruebaJuego, NuevoJuegoConRelojEnMarchaLoParaYConservaVelocidad) {
     j.ClickBoton(1);
     p.ahora = 3000;
     j.ClickBoton(3);
-    ASSERT_EQ(p.paneles[3], "Velocidad: 0,5 mov/s");
+    ASSERT_EQ(p.panel(PanelEstado::Velocidad), "Velocidad: 0,5 mov/s");
     j.tCronoTimer();
-    ASSERT_EQ(p.paneles[2], "2.00s");
+    ASSERT_EQ(p.panel(PanelEstado::Tiempo), "2.00s");
     EXPECT_TRUE(p.cronometroActivo);
     j.Competicion = true;
     j.Puntuacion = 77;
     Nuevo(4);
     EXPECT_FALSE(p.cronometroActivo);
-    EXPECT_EQ(p.paneles[1], "Llevas 0 movimientos");
-    EXPECT_EQ(p.paneles[2], "");
-    EXPECT_EQ(p.paneles[3], "Velocidad: 0,5 mov/s");
+    EXPECT_EQ(p.panel(PanelEstado::Movimientos), "Llevas 0 movimientos");
+    EXPECT_EQ(p.panel(PanelEstado::Tiempo), "");
+    EXPECT_EQ(p.panel(PanelEstado::Velocidad), "Velocidad: 0,5 mov/s");
     EXPECT_TRUE(j.Competicion);
     EXPECT_EQ(j.Puntuacion, 77);
     EXPECT_EQ(j.Movimientos, 0);
@@ -171,9 +171,9 @@ TEST_F(PruebaJuego, TresDiscosSeGananEnSieteMovimientosSinMensaje) {
     EXPECT_EQ(Numeros(3), (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(p.cronometroActivo);
     EXPECT_TRUE(p.mensajes.empty());
-    EXPECT_EQ(p.paneles[1], "Llevas 7 movimientos");
-    EXPECT_EQ(p.paneles[2], "3.00s");
-    EXPECT_EQ(p.paneles[3], "Velocidad: 2,3333 mov/s");
+    EXPECT_EQ(p.panel(PanelEstado::Movimientos), "Llevas 7 movimientos");
+    EXPECT_EQ(p.panel(PanelEstado::Tiempo), "3.00s");
+    EXPECT_EQ(p.panel(PanelEstado::Velocidad), "Velocidad: 2,3333 mov/s");
 }
 
 TEST_F(PruebaJuego, TodosEnLaSegundaTorreNoEsVictoria) {
@@ -195,15 +195,15 @@ TEST_F(PruebaJuego, TrasGanarSeSigueJugandoYVolverAGanarCuenta) {
     p.ahora = 2000;
     Mover(2, 3);
     ASSERT_FALSE(p.cronometroActivo);
-    ASSERT_EQ(p.paneles[2], "2.00s");
+    ASSERT_EQ(p.panel(PanelEstado::Tiempo), "2.00s");
     p.ahora = 4000;
     Mover(3, 2);
     Mover(2, 3);
     EXPECT_EQ(j.Movimientos, 5);
     EXPECT_FALSE(p.cronometroActivo);
-    EXPECT_EQ(p.paneles[1], "Llevas 5 movimientos");
-    EXPECT_EQ(p.paneles[2], "4.00s");
-    EXPECT_EQ(p.paneles[3], "Velocidad: 1,25 mov/s");
+    EXPECT_EQ(p.panel(PanelEstado::Movimientos), "Llevas 5 movimientos");
+    EXPECT_EQ(p.panel(PanelEstado::Tiempo), "4.00s");
+    EXPECT_EQ(p.panel(PanelEstado::Velocidad), "Velocidad: 1,25 mov/s");
 }
 
 TEST_F(PruebaJuego, CadaEleccionAntesDelPrimerMovimientoReiniciaElReloj) {
@@ -215,8 +215,8 @@ TEST_F(PruebaJuego, CadaEleccionAntesDelPrimerMovimientoReiniciaElReloj) {
     EXPECT_TRUE(p.cronometroActivo);
     p.ahora = 2600;
     j.tCronoTimer();
-    EXPECT_EQ(p.paneles[1], "Llevas 0 movimientos");
-    EXPECT_EQ(p.paneles[3], "Velocidad: 0 mov/s");
+    EXPECT_EQ(p.panel(PanelEstado::Movimientos), "Llevas 0 movimientos");
+    EXPECT_EQ(p.panel(PanelEstado::Velocidad), "Velocidad: 0 mov/s");
     j.ClickBoton(1);
     EXPECT_EQ(j.Inicio, 2600u);
     j.ClickBoton(2);
@@ -226,14 +226,14 @@ TEST_F(PruebaJuego, CadaEleccionAntesDelPrimerMovimientoReiniciaElReloj) {
 }
 
 TEST_F(PruebaJuego, SinTiempoTranscurridoNoSeEscribeVelocidad) {
-    p.paneles[3] = "anterior";
+    p.panel(PanelEstado::Velocidad) = "anterior";
     p.ahora = 700;
     Mover(1, 2);
     EXPECT_EQ(j.Movimientos, 1);
-    EXPECT_EQ(p.paneles[3], "anterior");
+    EXPECT_EQ(p.panel(PanelEstado::Velocidad), "anterior");
     p.ahora = 701;
     Mover(1, 3);
-    EXPECT_EQ(p.paneles[3], "Velocidad: 2000 mov/s");
+    EXPECT_EQ(p.panel(PanelEstado::Velocidad), "Velocidad: 2000 mov/s");
 }
 
 struct CasoReloj {
@@ -249,15 +249,15 @@ TEST_P(Reloj, ElTicDelRelojEscribeTiempoYVelocidadTrasUnSegundo) {
     p.ahora = 10;
     j.ClickBoton(1);
     j.ClickBoton(2);
-    p.paneles[3] = "anterior";
+    p.panel(PanelEstado::Velocidad) = "anterior";
     p.ahora = 10 + c.ms;
     j.tCronoTimer();
-    EXPECT_EQ(p.paneles[1], "Llevas 1 movimientos");
-    EXPECT_EQ(p.paneles[2], c.tiempo);
+    EXPECT_EQ(p.panel(PanelEstado::Movimientos), "Llevas 1 movimientos");
+    EXPECT_EQ(p.panel(PanelEstado::Tiempo), c.tiempo);
     if (c.escribeVelocidad) {
-        EXPECT_NE(p.paneles[3], "anterior");
+        EXPECT_NE(p.panel(PanelEstado::Velocidad), "anterior");
     } else {
-        EXPECT_EQ(p.paneles[3], "anterior");
+        EXPECT_EQ(p.panel(PanelEstado::Velocidad), "anterior");
     }
 }
 
@@ -275,8 +275,8 @@ TEST_F(PruebaJuego, ElRelojLeeElTicUnaVezParaElTiempoYOtraParaLaVelocidad) {
     p.ahora = 1000;
     p.pasoTick = 1;
     j.tCronoTimer(); // time from 1000 ms, speed from 1001 ms
-    EXPECT_EQ(p.paneles[2], "1.00s");
-    EXPECT_EQ(p.paneles[3], "Velocidad: 0,999 mov/s");
+    EXPECT_EQ(p.panel(PanelEstado::Tiempo), "1.00s");
+    EXPECT_EQ(p.panel(PanelEstado::Velocidad), "Velocidad: 0,999 mov/s");
 }
 
 TEST_F(PruebaJuego, ElRelojCubreUnaVueltaDelContador) {
@@ -284,7 +284,7 @@ TEST_F(PruebaJuego, ElRelojCubreUnaVueltaDelContador) {
     j.ClickBoton(1);
     p.ahora = 0x00000F00u; // wrapped: 4096 ms later
     j.tCronoTimer();
-    EXPECT_EQ(p.paneles[2], "4.09s");
+    EXPECT_EQ(p.panel(PanelEstado::Tiempo), "4.09s");
 }
 
 TEST_F(PruebaJuego, MoverDiscoEnAutoSigueElOrdenDeLaAnimacion) {
