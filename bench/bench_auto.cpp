@@ -296,17 +296,17 @@ void imprimirDesglose(const PantallaCronometrada& v, long long movimientos, doub
 // last move; the notice before it is closed as soon as it shows.
 double rondaVentana(int discos, long long& movimientos) {
     Juego& juego = fPrincipal->juego;
-    juego.Retardo = 0;
-    juego.NumDiscos = discos;
+    juego.PonerRetardo(0);
+    juego.PonerNumDiscos(discos);
     fPrincipal->Auto1Click();
     const std::uint32_t fin = GetTickCount();
-    movimientos = juego.Movimientos;
-    if (juego.Torres[3].Cuenta != discos) {
+    movimientos = juego.Movimientos();
+    if (juego.Torres(3).Cuenta != discos) {
         std::printf("  (!) la solución no terminó: %d discos en la torre 3\n",
-                    juego.Torres[3].Cuenta);
+                    juego.Torres(3).Cuenta);
         movimientos = 0;
     }
-    const double s = static_cast<std::uint32_t>(fin - juego.Inicio) / 1000.0;
+    const double s = static_cast<std::uint32_t>(fin - juego.Inicio()) / 1000.0;
     return s > 0 ? movimientos / s : 0;
 }
 
@@ -323,13 +323,13 @@ double motorSolo(int discos, double segundos, long long& movimientos, double& us
     PantallaNula nula(tickQuieto);
     Juego juego(nula);
     juego.FormCreate();
-    juego.Retardo = 0;
-    juego.NumDiscos = discos;
+    juego.PonerRetardo(0);
+    juego.PonerNumDiscos(discos);
     movimientos = 0;
     const auto t0 = std::chrono::steady_clock::now();
     do {
         juego.Auto1Click();
-        movimientos += juego.Movimientos;
+        movimientos += juego.Movimientos();
     } while (bench::segundosDesde(t0) < segundos);
     usados = bench::segundosDesde(t0);
     return movimientos / usados;
@@ -379,7 +379,7 @@ int main(int argc, char** argv) {
                     : nullptr);
     const QSize pantalla = app.primaryScreen()->size();
     // A first game of the same size, so the board exists at its final size.
-    fPrincipal->juego.NumDiscos = op.discos;
+    fPrincipal->juego.PonerNumDiscos(op.discos);
     fPrincipal->Nuevojuego1Click();
     bench::procesarDurante(100);
     const QSize tablero = fPrincipal->pTablero->size();

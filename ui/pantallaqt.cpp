@@ -82,7 +82,8 @@ void PantallaQt::redimensionar() { ventana_.FormResize(); }
 // refresh. The panels are only marked here; the next pass paints them with
 // the board.
 bool PantallaQt::textosAlDia() {
-    return ventana_.sbStatus->aplicarAtrasados(ventana_.juego.Retardo > 0 ? 0 : MsRefrescoPantalla);
+    return ventana_.sbStatus->aplicarAtrasados(ventana_.juego.Retardo() > 0 ? 0
+                                                                            : MsRefrescoPantalla);
 }
 
 void PantallaQt::repintar() {
@@ -95,7 +96,7 @@ void PantallaQt::repintar() {
     // brought to the screen at once at most once per refresh; the changes in
     // between are already queued and go with the next frame, while the
     // solution goes on. With a pause every move still shows at once.
-    if (ventana_.juego.Retardo == 0 &&
+    if (ventana_.juego.Retardo() == 0 &&
         QGuiApplication::platformName() == QLatin1String("wayland")) {
         const QScreen* pantalla = ventana_.screen();
         const qreal hz = pantalla && pantalla->refreshRate() > 0 ? pantalla->refreshRate() : 60;

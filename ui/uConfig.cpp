@@ -133,13 +133,13 @@ int TfConfig::ShowModal() {
 
 // The spinners' ranges are already set, with the fields.
 void TfConfig::FormCreate() {
-    udNumDiscos->setPosicion(juego_.NumDiscos);
-    udVelocidad->setPosicion(VelocidadDeRetardo(juego_.Retardo));
+    udNumDiscos->setPosicion(juego_.NumDiscos());
+    udVelocidad->setPosicion(VelocidadDeRetardo(juego_.Retardo()));
 }
 
 void TfConfig::FormShow() {
     // The speed field is left as it was when the dialog last closed.
-    leNumDiscos->setText(aQString(IntToStr(juego_.NumDiscos)));
+    leNumDiscos->setText(aQString(IntToStr(juego_.NumDiscos())));
     leNumDiscos->setFocus(Qt::OtherFocusReason);
     leNumDiscos->selectAll();
 }

@@ -136,7 +136,7 @@ TfPrincipal::TfPrincipal(QWidget* padre, EnvolverPantalla envolver)
     // must follow before the first drag.
     AvisarCambiosDeMarco(this, [this] { sueloDeAltura(); });
 
-    juego.SeparadorDecimal = separadorDelUsuario();
+    juego.PonerSeparadorDecimal(separadorDelUsuario());
     pantallaQt_->conectarBotones(true);
     juego.FormCreate();
 }
@@ -274,7 +274,7 @@ void TfPrincipal::FormResize() {
     for (int i = 0; i < 4; ++i) {
         sbStatus->setAncho(i, panel);
     }
-    if (juego.TableroCreado) {
+    if (juego.TableroCreado()) {
         juego.ColocarPiezas();
     }
     redimensionando_ = false;

@@ -104,8 +104,8 @@ class PantallaFalsa : public Pantalla {
         anotar("ocultar " + nombre(f));
         origen_ = 0;
         for (int t = 1; juego && t <= 3; ++t) {
-            const int c = juego->Torres[t].Cuenta;
-            if (c > 0 && juego->Discos[t][c].Forma == f) {
+            const int c = juego->Torres(t).Cuenta;
+            if (c > 0 && juego->Discos(t, c).Forma == f) {
                 origen_ = t;
             }
         }

@@ -134,11 +134,11 @@ class PruebaConfig : public QObject {
 
     QString Consistencia() {
         const Juego& j = juego();
-        const int suma = j.Torres[1].Cuenta + j.Torres[2].Cuenta + j.Torres[3].Cuenta;
-        if (suma != j.NumDiscos)
+        const int suma = j.Torres(1).Cuenta + j.Torres(2).Cuenta + j.Torres(3).Cuenta;
+        if (suma != j.NumDiscos())
             return QStringLiteral("the towers hold %1 discs, the game has %2")
                 .arg(suma)
-                .arg(j.NumDiscos);
+                .arg(j.NumDiscos());
         return {};
     }
 
@@ -154,10 +154,9 @@ class PruebaConfig : public QObject {
     void init() {
         v.olvidar();
         d->hide();
-        juego().NumDiscos = 5;
-        juego().Retardo = 200;
-        juego().Competicion = false;
-        fPrincipal->Nuevojuego1Click();
+        juego().PonerNumDiscos(5);
+        juego().PonerRetardo(200);
+        fPrincipal->Nuevojuego1Click(); // which also ends a competition
         d->leVelocidad->setText(QStringLiteral("600"));
     }
 
@@ -234,8 +233,8 @@ class PruebaConfig : public QObject {
 
     // The starting texts come from the game window when the dialog is made.
     void alCrear() {
-        juego().NumDiscos = 9;
-        juego().Retardo = 50;
+        juego().PonerNumDiscos(9);
+        juego().PonerRetardo(50);
         TfConfig otro(juego());
         QCOMPARE(otro.leNumDiscos->text(), QStringLiteral("9"));
         QCOMPARE(otro.udNumDiscos->posicion(), 9);
@@ -266,8 +265,8 @@ class PruebaConfig : public QObject {
         QCOMPARE(seleccion, QStringLiteral("5"));
         QCOMPARE(d->leNumDiscos->text(), QStringLiteral("9"));
 
-        juego().NumDiscos = 12;
-        juego().Retardo = 0;
+        juego().PonerNumDiscos(12);
+        juego().PonerRetardo(0);
         d->move(500, 20);
         Modal([&] {
             QVERIFY(Activo());
@@ -319,7 +318,8 @@ class PruebaConfig : public QObject {
         QFETCH(int, numDiscos);
         QFETCH(int, retardo);
         const bool acepta = numDiscos != 0;
-        juego().Competicion = true;
+        fPrincipal->ModoCompeticion1Click();
+        const int discosAntes = juego().NumDiscos();
         const auto partida = juego().Partida();
 
         bool abierto = false;
@@ -338,14 +338,14 @@ class PruebaConfig : public QObject {
             QCOMPARE(t, Aplicacion::titulo());
         QCOMPARE(abierto, !acepta);
         QCOMPARE(r, acepta ? int(QDialog::Accepted) : int(QDialog::Rejected));
-        QCOMPARE(juego().Retardo, retardo);
-        QCOMPARE(juego().NumDiscos, acepta ? numDiscos : 5);
+        QCOMPARE(juego().Retardo(), retardo);
+        QCOMPARE(juego().NumDiscos(), acepta ? numDiscos : discosAntes);
         QCOMPARE(juego().Partida(), acepta ? partida + 1 : partida);
-        QCOMPARE(juego().Competicion, !acepta);
+        QCOMPARE(juego().Competicion(), !acepta);
         QCOMPARE(Consistencia(), QString());
         if (acepta) {
-            QCOMPARE(juego().Torres[1].Cuenta, numDiscos);
-            QCOMPARE(juego().Movimientos, 0);
+            QCOMPARE(juego().Torres(1).Cuenta, numDiscos);
+            QCOMPARE(juego().Movimientos(), 0);
         } else {
             // Left as typed, for correction.
             QCOMPARE(quedaDiscos, discos);
@@ -375,12 +375,12 @@ class PruebaConfig : public QObject {
             d->leVelocidad->setText(QStringLiteral("1000"));
             d->bAceptarClick();
         });
-        QCOMPARE(juego().Retardo, 0);
+        QCOMPARE(juego().Retardo(), 0);
         fPrincipal->Auto1Click();
         QCOMPARE(v.textos, QStringList{QStringLiteral("Pulsa ESC para cancelar")});
-        QCOMPARE(juego().Movimientos, 7);
-        QCOMPARE(juego().Torres[3].Cuenta, 3);
-        QVERIFY(!juego().Competicion);
+        QCOMPARE(juego().Movimientos(), 7);
+        QCOMPARE(juego().Torres(3).Cuenta, 3);
+        QVERIFY(!juego().Competicion());
     }
 
     void teclado_data() {
@@ -417,8 +417,8 @@ class PruebaConfig : public QObject {
         QVERIFY(v.textos.isEmpty());
         QCOMPARE(r, acepta ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(juego().Partida(), acepta ? partida + 1 : partida);
-        QCOMPARE(juego().NumDiscos, acepta ? 4 : 5);
-        QCOMPARE(juego().Retardo, acepta ? 100 : 200);
+        QCOMPARE(juego().NumDiscos(), acepta ? 4 : 5);
+        QCOMPARE(juego().Retardo(), acepta ? 100 : 200);
     }
 
     // A refused Enter shows its message once and keeps the dialog; a cancel
@@ -441,8 +441,8 @@ class PruebaConfig : public QObject {
         QCOMPARE(v.textos, QStringList{Discos});
         QVERIFY(abierto);
         QCOMPARE(r, int(QDialog::Rejected));
-        QCOMPARE(juego().Retardo, 100);
-        QCOMPARE(juego().NumDiscos, 5);
+        QCOMPARE(juego().Retardo(), 100);
+        QCOMPARE(juego().NumDiscos(), 5);
         QCOMPARE(juego().Partida(), partida);
     }
 
@@ -455,7 +455,7 @@ class PruebaConfig : public QObject {
         });
         QCOMPARE(r, int(QDialog::Rejected));
         QVERIFY(!d->isVisible());
-        QCOMPARE(juego().NumDiscos, 5);
+        QCOMPARE(juego().NumDiscos(), 5);
         QCOMPARE(juego().Partida(), partida);
         QVERIFY(v.textos.isEmpty());
     }
@@ -501,7 +501,7 @@ class PruebaConfig : public QObject {
             visto = campo->text();
         });
         QCOMPARE(visto, despues);
-        QCOMPARE(juego().NumDiscos, 5);
+        QCOMPARE(juego().NumDiscos(), 5);
     }
 
     // Random short texts in both fields against the model above. Set
@@ -544,7 +544,7 @@ class PruebaConfig : public QObject {
             const QString discos = texto(2, -5, 70);
             const QString velocidad = texto(4, -50, 1100);
             const Resultado esperado =
-                Modelo(discos, velocidad, juego().NumDiscos, juego().Retardo);
+                Modelo(discos, velocidad, juego().NumDiscos(), juego().Retardo());
             const auto partida = juego().Partida();
             v.olvidar();
             if (!d->isVisible())
@@ -559,16 +559,16 @@ class PruebaConfig : public QObject {
             QString fallo;
             if (v.textos != esperado.mensajes)
                 fallo = QStringLiteral("messages [%1]").arg(v.textos.join(QStringLiteral("; ")));
-            else if (juego().NumDiscos != esperado.numDiscos)
-                fallo = QStringLiteral("NumDiscos %1").arg(juego().NumDiscos);
-            else if (juego().Retardo != esperado.retardo)
-                fallo = QStringLiteral("Retardo %1").arg(juego().Retardo);
+            else if (juego().NumDiscos() != esperado.numDiscos)
+                fallo = QStringLiteral("NumDiscos %1").arg(juego().NumDiscos());
+            else if (juego().Retardo() != esperado.retardo)
+                fallo = QStringLiteral("Retardo %1").arg(juego().Retardo());
             else if ((juego().Partida() != partida) != esperado.aceptado)
                 fallo = QStringLiteral("new game %1").arg(juego().Partida() != partida);
             else if (d->isVisible() == esperado.aceptado)
                 fallo = QStringLiteral("dialog open %1").arg(d->isVisible());
-            else if (esperado.aceptado && juego().Torres[1].Cuenta != esperado.numDiscos)
-                fallo = QStringLiteral("tower 1 holds %1").arg(juego().Torres[1].Cuenta);
+            else if (esperado.aceptado && juego().Torres(1).Cuenta != esperado.numDiscos)
+                fallo = QStringLiteral("tower 1 holds %1").arg(juego().Torres(1).Cuenta);
             else
                 fallo = Consistencia();
             if (!fallo.isEmpty()) {

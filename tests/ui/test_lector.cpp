@@ -49,8 +49,8 @@ class PruebaLector : public QObject {
     void cleanupTestCase() { v.destruir(); }
     void init() {
         v.olvidar();
-        juego().Retardo = 0;
-        juego().NumDiscos = 3;
+        juego().PonerRetardo(0);
+        juego().PonerNumDiscos(3);
         w->Nuevojuego1Click();
     }
 
@@ -82,18 +82,18 @@ class PruebaLector : public QObject {
         QFETCH(int, enLaTercera);
         QFETCH(int, origen);
         Escribir(teclas);
-        QCOMPARE(juego().Torres[3].Cuenta, enLaTercera);
-        QCOMPARE(juego().Origen, origen);
+        QCOMPARE(juego().Torres(3).Cuenta, enLaTercera);
+        QCOMPARE(juego().Origen(), origen);
         QCOMPARE(QApplication::focusWidget(), w->cliente);
     }
 
     // A key typed on the board during the solution stops it, as on the window.
     void unaTeclaEnElTableroCancelaLaSolucion() {
-        juego().NumDiscos = 12;
+        juego().PonerNumDiscos(12);
         QTimer tecla;
         tecla.setInterval(0);
         connect(&tecla, &QTimer::timeout, this, [&] {
-            if (juego().EnAuto) {
+            if (juego().EnAuto()) {
                 tecla.stop();
                 Escribir(QStringLiteral("2"));
             }
@@ -105,8 +105,8 @@ class PruebaLector : public QObject {
         enviarA = w->cliente;
         w->Auto1Click();
         enviarA = nullptr;
-        QVERIFY(juego().Movimientos < 4095);
-        QCOMPARE(juego().Origen, 0);
+        QVERIFY(juego().Movimientos() < 4095);
+        QCOMPARE(juego().Origen(), 0);
         QVERIFY2(w->cliente->texto().startsWith(QStringLiteral("Solución cancelada tras ")),
                  qPrintable(w->cliente->texto()));
     }

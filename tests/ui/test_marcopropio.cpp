@@ -155,7 +155,7 @@ class PruebaMarcoPropio : public QObject {
         QVERIFY(cerrada);
         QCOMPARE(r, int(QDialog::Rejected));
         // As the frame's close button: the settings dialog cancels.
-        QCOMPARE(fPrincipal->juego.NumDiscos, 5);
+        QCOMPARE(fPrincipal->juego.NumDiscos(), 5);
         QCOMPARE(fPrincipal->juego.Partida(), partida);
     }
 

@@ -66,7 +66,7 @@ class PruebaPrincipal : public QObject {
     // The first event pass of the next automatic solution: the notice box
     // before it has passes of its own, with the solution not yet running.
     void EnLaSolucion(std::function<void()> accion) {
-        Cuando([this] { return juego().EnAuto; }, std::move(accion));
+        Cuando([this] { return juego().EnAuto(); }, std::move(accion));
     }
     // A key with a shortcut; shortcuts go to the active window, which on the
     // offscreen platform does not come back by itself after a modal box.
@@ -109,8 +109,8 @@ class PruebaPrincipal : public QObject {
     void cleanup() { vigia_.stop(); }
     void init() {
         v.olvidar();
-        juego().Retardo = 200;
-        juego().NumDiscos = 5;
+        juego().PonerRetardo(200);
+        juego().PonerNumDiscos(5);
         w->Nuevojuego1Click();
     }
 
@@ -166,7 +166,7 @@ class PruebaPrincipal : public QObject {
         QLocale::setDefault(QLocale(idioma));
         TfPrincipal otra;
         QLocale::setDefault(antes);
-        QCOMPARE(QString::fromStdString(otra.juego.SeparadorDecimal), separador);
+        QCOMPARE(QString::fromStdString(otra.juego.SeparadorDecimal()), separador);
     }
 
     void teclas_data() {
@@ -184,9 +184,9 @@ class PruebaPrincipal : public QObject {
         QFETCH(int, torre);
         UnDiscoEnCadaTorre();
         Escribir(tecla);
-        QCOMPARE(juego().Origen, torre);
+        QCOMPARE(juego().Origen(), torre);
         if (torre != 0) {
-            const Ranura& arriba = juego().Discos[torre][juego().Torres[torre].Cuenta];
+            const Ranura& arriba = juego().Discos(torre, juego().Torres(torre).Cuenta);
             QCOMPARE(static_cast<Forma*>(arriba.Forma)->color(), QColor(0, 128, 0));
         }
     }
@@ -196,7 +196,7 @@ class PruebaPrincipal : public QObject {
         for (Qt::Key k : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Shift, Qt::Key_F12}) {
             QTest::keyClick(w, k);
         }
-        QCOMPARE(juego().Origen, 0);
+        QCOMPARE(juego().Origen(), 0);
     }
 
     // With Alt or Meta a key types nothing on a desktop, and Ctrl with a digit
@@ -262,29 +262,40 @@ class PruebaPrincipal : public QObject {
             QApplication::sendEvent(w, &soltar);
         };
         UnDiscoEnCadaTorre();
-        const std::int64_t hechos = juego().Movimientos;
+        const std::int64_t hechos = juego().Movimientos();
         pulsar();
-        QCOMPARE(juego().Origen, torre);
-        QCOMPARE(juego().Movimientos, hechos);
+        QCOMPARE(juego().Origen(), torre);
+        QCOMPARE(juego().Movimientos(), hechos);
         QVERIFY(v.textos.isEmpty());
 
-        // As the key handler sees a running solution between two moves.
-        juego().Origen = 0;
-        juego().EnAuto = true;
-        juego().CancelarAuto = false;
-        pulsar();
-        const bool cancelada = juego().CancelarAuto;
-        juego().EnAuto = false;
-        juego().CancelarAuto = false;
+        // As the key handler sees a running solution between two moves: the
+        // key comes at the solution's first pass of events, once its notice
+        // has closed.
+        juego().PonerNumDiscos(6);
+        juego().PonerRetardo(0);
+        bool enAuto = false;
+        bool cancelada = false;
+        int origen = -1;
+        v.alMostrar = [&](QMessageBox*) {
+            QTimer::singleShot(0, w, [&] {
+                enAuto = juego().EnAuto();
+                pulsar();
+                cancelada = juego().CancelarAuto();
+                origen = juego().Origen();
+            });
+        };
+        w->Auto1Click();
+        v.alMostrar = nullptr;
+        QVERIFY(enAuto);
         QCOMPARE(cancelada, cancela);
-        QCOMPARE(juego().Origen, 0);
+        QCOMPARE(origen, 0);
     }
 
     void jugarConTeclasHastaGanar() {
-        juego().NumDiscos = 2;
+        juego().PonerNumDiscos(2);
         w->Nuevojuego1Click();
         QTest::keyClicks(w, "154983"); // 1->2, 1->3, 2->3 with keys of all rows
-        QCOMPARE(juego().Torres[3].Cuenta, 2);
+        QCOMPARE(juego().Torres(3).Cuenta, 2);
         QCOMPARE(w->sbStatus->texto(1), QStringLiteral("Llevas 3 movimientos"));
         QVERIFY(!w->tCrono->isActive());
         QVERIFY(v.textos.isEmpty());
@@ -296,10 +307,10 @@ class PruebaPrincipal : public QObject {
         QTest::mousePress(w->sb1, Qt::LeftButton);
         QCOMPARE(Imagen(w->sb1), pulsada);
         QCOMPARE(Imagen(w->sb1alt), normal);
-        QCOMPARE(juego().Origen, 0);
+        QCOMPARE(juego().Origen(), 0);
         QTest::mouseRelease(w->sb1, Qt::LeftButton);
         QCOMPARE(Imagen(w->sb1), normal);
-        QCOMPARE(juego().Origen, 1);
+        QCOMPARE(juego().Origen(), 1);
     }
 
     void clicDerechoNiCambiaNiElige() {
@@ -308,7 +319,7 @@ class PruebaPrincipal : public QObject {
         QCOMPARE(Imagen(w->sb1), normal);
         QTest::mouseRelease(w->sb1, Qt::RightButton);
         QCOMPARE(Imagen(w->sb1), normal);
-        QCOMPARE(juego().Origen, 0);
+        QCOMPARE(juego().Origen(), 0);
     }
 
     void soltarFueraDevuelveLaImagenSinElegir() {
@@ -317,7 +328,7 @@ class PruebaPrincipal : public QObject {
         QVERIFY(Imagen(w->sb2) != normal);
         QTest::mouseRelease(w->sb2, Qt::LeftButton, {}, QPoint(-40, -40));
         QCOMPARE(Imagen(w->sb2), normal);
-        QCOMPARE(juego().Origen, 0);
+        QCOMPARE(juego().Origen(), 0);
     }
 
     void losBotonesNoTomanElFoco() {
@@ -329,14 +340,14 @@ class PruebaPrincipal : public QObject {
 
     void f2ReiniciaYTerminaLaCompeticion() {
         Atajo(Qt::Key_F3);
-        QVERIFY(juego().Competicion);
-        QCOMPARE(juego().NumDiscos, 2);
+        QVERIFY(juego().Competicion());
+        QCOMPARE(juego().NumDiscos(), 2);
         Mover(1, 2);
         Atajo(Qt::Key_F2);
-        QVERIFY(!juego().Competicion);
-        QCOMPARE(juego().NumDiscos, 2);
-        QCOMPARE(juego().Movimientos, 0);
-        QCOMPARE(juego().Torres[1].Cuenta, 2);
+        QVERIFY(!juego().Competicion());
+        QCOMPARE(juego().NumDiscos(), 2);
+        QCOMPARE(juego().Movimientos(), 0);
+        QCOMPARE(juego().Torres(1).Cuenta, 2);
         QCOMPARE(w->sbStatus->texto(0), QStringLiteral("2 discos, mín. en 3 Movimientos"));
     }
 
@@ -378,9 +389,9 @@ class PruebaPrincipal : public QObject {
         QTRY_COMPARE(w->pTablero->width(), 1000);
         const int W = w->pTablero->width();
         const int H = w->pTablero->height();
-        auto* palo = static_cast<Forma*>(juego().Torres[2].Palo);
+        auto* palo = static_cast<Forma*>(juego().Torres(2).Palo);
         QCOMPARE(palo->geometry(), QRect((W / 6) * 3 - (W / 80) / 2, 8, W / 80, H - 16));
-        auto* disco = static_cast<Forma*>(juego().Discos[1][1].Forma);
+        auto* disco = static_cast<Forma*>(juego().Discos(1, 1).Forma);
         QCOMPARE(disco->height(), (H - 16) / 6);
         QCOMPARE(disco->parentWidget(), w->pTablero);
         QCOMPARE(disco->tipo(), TipoForma::RectanguloRedondeado);
@@ -391,29 +402,29 @@ class PruebaPrincipal : public QObject {
     // ---- automatic solution ----
 
     void autoConTresDiscos() {
-        juego().NumDiscos = 3;
-        juego().Retardo = 1;
+        juego().PonerNumDiscos(3);
+        juego().PonerRetardo(1);
         w->Auto1->trigger();
         QCOMPARE(v.titulos, QStringList{QStringLiteral("Aviso:")});
         QCOMPARE(v.textos, QStringList{QStringLiteral("Pulsa ESC para cancelar")});
         QCOMPARE(v.iconos.value(0), QMessageBox::Information);
-        QCOMPARE(juego().Torres[3].Cuenta, 3);
+        QCOMPARE(juego().Torres(3).Cuenta, 3);
         QCOMPARE(w->sbStatus->texto(1), QStringLiteral("Llevas 7 movimientos"));
         QVERIFY(!w->tCrono->isActive());
-        QVERIFY(!juego().EnAuto);
+        QVERIFY(!juego().EnAuto());
     }
 
     // With a pause, every repaint of the solution brings the status texts
     // of its moment to the screen with the board: each count shows.
     void cadaRepintadoDeLaSolucionMuestraLaBarra() {
-        juego().NumDiscos = 3;
-        juego().Retardo = 1;
+        juego().PonerNumDiscos(3);
+        juego().PonerRetardo(1);
         QLabel* panel = w->sbStatus->etiqueta(1);
         QStringList pintados;
         QStringList desfases;
         int repintados = 0;
         FiltroPintura filtro([&](QObject* o) {
-            if (!juego().EnAuto)
+            if (!juego().EnAuto())
                 return;
             if (o == panel) {
                 pintados << panel->text();
@@ -432,7 +443,7 @@ class PruebaPrincipal : public QObject {
         v.alMostrar = [&](QMessageBox*) { w->pTablero->installEventFilter(&filtro); };
         w->Auto1Click();
         v.alMostrar = nullptr;
-        QCOMPARE(juego().Torres[3].Cuenta, 3);
+        QCOMPARE(juego().Torres(3).Cuenta, 3);
         QVERIFY(repintados >= 2 * 7);
         QVERIFY2(desfases.isEmpty(), qPrintable(desfases.join(QLatin1String("; "))));
         for (int k = 0; k < 7; ++k)
@@ -441,21 +452,21 @@ class PruebaPrincipal : public QObject {
     }
 
     void unaTeclaDuranteLaSolucionCancelaSinElegir() {
-        juego().NumDiscos = 10;
-        juego().Retardo = 0;
+        juego().PonerNumDiscos(10);
+        juego().PonerRetardo(0);
         EnLaSolucion([this] { QTest::keyClick(w, '5'); });
         w->Auto1Click();
-        QVERIFY(juego().Movimientos < 1023);
-        QVERIFY(juego().Movimientos > 0);
-        QCOMPARE(juego().Origen, 0);
+        QVERIFY(juego().Movimientos() < 1023);
+        QVERIFY(juego().Movimientos() > 0);
+        QCOMPARE(juego().Origen(), 0);
         QVERIFY(w->tCrono->isActive()); // a cancel leaves the clock running
         Atajo(Qt::Key_F2);
         QVERIFY(!w->tCrono->isActive());
     }
 
     void unClicDuranteLaSolucionCambiaLaImagenPeroNoElige() {
-        juego().NumDiscos = 8;
-        juego().Retardo = 0;
+        juego().PonerNumDiscos(8);
+        juego().PonerRetardo(0);
         const qint64 normal = Imagen(w->sb2);
         bool cambio = false;
         int origen = -1;
@@ -463,21 +474,21 @@ class PruebaPrincipal : public QObject {
             QTest::mousePress(w->sb2, Qt::LeftButton);
             cambio = Imagen(w->sb2) != normal;
             QTest::mouseRelease(w->sb2, Qt::LeftButton);
-            origen = juego().Origen;
+            origen = juego().Origen();
         });
         w->Auto1Click();
         QVERIFY(cambio);
         QCOMPARE(origen, 0);
         QCOMPARE(Imagen(w->sb2), normal);
-        QCOMPARE(juego().Torres[3].Cuenta, 8);
+        QCOMPARE(juego().Torres(3).Cuenta, 8);
         // Clicks are attached again afterwards.
         QTest::mouseClick(w->sb3, Qt::LeftButton);
-        QCOMPARE(juego().Origen, 3);
+        QCOMPARE(juego().Origen(), 3);
     }
 
     void laAyudaDuranteLaSolucionLaDetieneHastaCerrarla() {
-        juego().NumDiscos = 12;
-        juego().Retardo = 0;
+        juego().PonerNumDiscos(12);
+        juego().PonerRetardo(0);
         std::int64_t alAbrir = -1;
         std::int64_t alCerrar = -2;
         bool relojEnMarcha = false;
@@ -487,10 +498,10 @@ class PruebaPrincipal : public QObject {
                 if (caja->text() != QString::fromUtf8(TfPrincipal::TextoAyuda)) {
                     return;
                 }
-                alAbrir = juego().Movimientos;
+                alAbrir = juego().Movimientos();
                 tiempoAlAbrir = w->sbStatus->texto(2);
                 QTest::qWait(250); // a while for the solution to go on, were it to
-                alCerrar = juego().Movimientos;
+                alCerrar = juego().Movimientos();
                 // The clock's next tick, however late a busy machine runs it.
                 relojEnMarcha =
                     w->tCrono->isActive() &&
@@ -498,29 +509,29 @@ class PruebaPrincipal : public QObject {
             };
             Atajo(Qt::Key_F1);
             // Once it has gone on by a move, stop the long solution.
-            Cuando([&] { return juego().Movimientos > alCerrar; },
+            Cuando([&] { return juego().Movimientos() > alCerrar; },
                    [this] { QTest::keyClick(w, Qt::Key_Escape); });
         });
         w->Auto1Click();
         QVERIFY(alAbrir >= 0);
         QCOMPARE(alCerrar, alAbrir);
         QVERIFY(relojEnMarcha);
-        QVERIFY(juego().Movimientos > alCerrar); // it went on after the box closed
-        QVERIFY(juego().Movimientos < 4095);
+        QVERIFY(juego().Movimientos() > alCerrar); // it went on after the box closed
+        QVERIFY(juego().Movimientos() < 4095);
     }
 
     void unJuegoNuevoDuranteLaSolucionLaTermina() {
-        juego().NumDiscos = 12;
-        juego().Retardo = 0;
+        juego().PonerNumDiscos(12);
+        juego().PonerRetardo(0);
         EnLaSolucion([this] {
-            juego().NumDiscos = 4;
+            juego().PonerNumDiscos(4);
             Atajo(Qt::Key_F2);
         });
         w->Auto1Click();
-        QCOMPARE(juego().NumDiscos, 4);
-        QCOMPARE(juego().Movimientos, 0);
-        QCOMPARE(juego().Torres[1].Cuenta, 4);
-        QVERIFY(!juego().EnAuto);
+        QCOMPARE(juego().NumDiscos(), 4);
+        QCOMPARE(juego().Movimientos(), 0);
+        QCOMPARE(juego().Torres(1).Cuenta, 4);
+        QVERIFY(!juego().EnAuto());
     }
 };
 

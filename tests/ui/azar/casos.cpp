@@ -161,34 +161,35 @@ void Casos::accionTecla(bool dentro) {
     c_.teclear(ch, tecla);
     azar::despuesDeElegir(j(), dentro ? 0 : t, e, dentro);
     if (dentro) {
-        EXIGIR(j().CancelarAuto, "una tecla durante la solución no la canceló");
+        EXIGIR(j().CancelarAuto(), "una tecla durante la solución no la canceló");
     }
 }
 
 void Casos::accionNuevoJuego() {
     anotar("F2");
     c_.atajo(Qt::Key_F2);
-    EXIGIR(!j().Competicion && j().Movimientos == 0 && j().Torres[1].Cuenta == j().NumDiscos &&
-               !w().tCrono->isActive(),
+    EXIGIR(!j().Competicion() && j().Movimientos() == 0 &&
+               j().Torres(1).Cuenta == j().NumDiscos() && !w().tCrono->isActive(),
            "F2 no dejó una partida nueva parada y sin competición");
 }
 
 void Casos::accionCompeticion() {
     anotar("F3");
     c_.atajo(Qt::Key_F3);
-    EXIGIR(j().Competicion && j().NumDiscos == 2 && j().Puntuacion == 0 && j().Movimientos == 0,
+    EXIGIR(j().Competicion() && j().NumDiscos() == 2 && j().Puntuacion() == 0 &&
+               j().Movimientos() == 0,
            "F3 no empezó la competición con 2 discos");
 }
 
 void Casos::accionAyuda() {
     anotar("F1");
     const int antes = c_.cajasVistas();
-    const std::int64_t movimientos = j().Movimientos;
+    const std::int64_t movimientos = j().Movimientos();
     c_.atajo(Qt::Key_F1);
     EXIGIR(c_.cajasVistas() == antes + 1 &&
                c_.cajas.back() == QString::fromUtf8(TfPrincipal::TextoAyuda),
            "F1 no mostró la ayuda");
-    EXIGIR(j().Movimientos == movimientos, "algo se movió mientras estaba la ayuda");
+    EXIGIR(j().Movimientos() == movimientos, "algo se movió mientras estaba la ayuda");
 }
 
 void Casos::accionAcercaDe() {
@@ -219,12 +220,12 @@ void Casos::accionAcercaDe() {
             AboutBox->OKButton->click();
         }
     });
-    const std::int64_t movimientos = j().Movimientos;
+    const std::int64_t movimientos = j().Movimientos();
     w().Acercade1->trigger();
     EXIGIR(visto, "la caja Acerca de no se abrió");
     EXIGIR(!AboutBox->isVisible(), "la caja Acerca de no se cerró");
     EXIGIR(!AboutBox->tAcerca->isActive(), "el reloj de la caja Acerca de sigue tras cerrarla");
-    EXIGIR(j().Movimientos == movimientos, "algo se movió mientras estaba la caja Acerca de");
+    EXIGIR(j().Movimientos() == movimientos, "algo se movió mientras estaba la caja Acerca de");
 }
 
 QString textoAlAzar(bool discos) {
@@ -271,8 +272,8 @@ void Casos::accionConfiguracion(bool dentro) {
            (tocarVelocidad ? " velocidad \"" + s(velocidad) + "\""
                            : std::string(" velocidad sin tocar")) +
            " y " + finales[final]);
-    const int numAntes = j().NumDiscos;
-    const int retardoAntes = j().Retardo;
+    const int numAntes = j().NumDiscos();
+    const int retardoAntes = j().Retardo();
     const std::uint64_t partidaAntes = j().Partida();
     const int cajasAntes = c_.cajasVistas();
     bool visto = false;
@@ -323,14 +324,14 @@ void Casos::accionConfiguracion(bool dentro) {
         aceptar ? azar::configuracionEsperada(s(fConfig->leNumDiscos->text()), s(textoVelocidad))
                 : Configuracion{};
     if (esperada.discos) {
-        EXIGIR(!siguioAbierto && j().NumDiscos == *esperada.discos &&
-                   j().Retardo == *esperada.retardo && !j().Competicion &&
-                   j().Partida() != partidaAntes && j().Movimientos == 0,
+        EXIGIR(!siguioAbierto && j().NumDiscos() == *esperada.discos &&
+                   j().Retardo() == *esperada.retardo && !j().Competicion() &&
+                   j().Partida() != partidaAntes && j().Movimientos() == 0,
                "aceptar valores buenos no empezó la partida pedida");
     } else {
-        EXIGIR(j().NumDiscos == numAntes && j().Partida() == partidaAntes,
+        EXIGIR(j().NumDiscos() == numAntes && j().Partida() == partidaAntes,
                "la configuración cambió la partida sin aceptar valores buenos");
-        EXIGIR(j().Retardo == esperada.retardo.value_or(retardoAntes),
+        EXIGIR(j().Retardo() == esperada.retardo.value_or(retardoAntes),
                "la pausa no quedó como debía tras la configuración");
     }
     QStringList mensajes;
@@ -341,7 +342,7 @@ void Casos::accionConfiguracion(bool dentro) {
            "la configuración no mostró los mensajes del motor, uno tras otro");
     if (dentro) {
         // The solution's pace is held at 0 so the run stays short.
-        j().Retardo = 0;
+        j().PonerRetardo(0);
     }
 }
 
@@ -424,13 +425,13 @@ void Casos::unaAccion(bool dentro) {
 }
 
 void Casos::accionAuto() {
-    j().Retardo = 0; // the solutions here always run at pause 0
+    j().PonerRetardo(0); // the solutions here always run at pause 0
     Solucion nueva;
     nueva.partida = j().Partida() + 1; // the first thing "Auto" does is a new board
     nueva.accionesRestantes = entre(0, 12);
     nueva.espera = entre(0, 6);
-    nueva.numDiscos = j().NumDiscos;
-    anotar("F4 con " + std::to_string(j().NumDiscos) + " discos, nivel " +
+    nueva.numDiscos = j().NumDiscos();
+    anotar("F4 con " + std::to_string(j().NumDiscos()) + " discos, nivel " +
            std::to_string(c_.soluciones.size() + 1));
     c_.soluciones.push_back(nueva);
     cifras_.profundidadMaxima = std::max(cifras_.profundidadMaxima, c_.soluciones.size());
@@ -440,16 +441,17 @@ void Casos::accionAuto() {
     c_.soluciones.pop_back();
     anotar("fin de F4, nivel " + std::to_string(c_.soluciones.size() + 1));
     EXIGIR(hecha.arrancada, "F4 no mostró el aviso");
-    if (j().Partida() == hecha.partida && !j().CancelarAuto) {
+    if (j().Partida() == hecha.partida && !j().CancelarAuto()) {
         // Nobody stopped it: the whole solution was played.
         ++cifras_.solucionesCompletas;
-        EXIGIR(j().Torres[3].Cuenta == j().NumDiscos &&
-                   j().Movimientos == MinimoMovimientos(j().NumDiscos) && !w().tCrono->isActive(),
+        EXIGIR(j().Torres(3).Cuenta == j().NumDiscos() &&
+                   j().Movimientos() == MinimoMovimientos(j().NumDiscos()) &&
+                   !w().tCrono->isActive(),
                "una solución sin interrupciones no terminó con todo en la torre 3 en 2^n-1 "
                "movimientos");
     }
     if (c_.soluciones.empty()) {
-        EXIGIR(!j().EnAuto, "EnAuto sigue tras terminar la solución");
+        EXIGIR(!j().EnAuto(), "EnAuto sigue tras terminar la solución");
     }
 }
 
@@ -458,7 +460,7 @@ void Casos::enCadaProceso() {
         return;
     }
     Solucion& sol = c_.soluciones.back();
-    if (!sol.arrancada || sol.accionEnCurso || !j().EnAuto || j().Partida() != sol.partida) {
+    if (!sol.arrancada || sol.accionEnCurso || !j().EnAuto() || j().Partida() != sol.partida) {
         return;
     }
     if (alProcesarEnSolucion_) {
@@ -472,12 +474,12 @@ void Casos::enCadaProceso() {
     }
     if (sol.accionesRestantes <= 0) {
         // Small solutions play out; large ones get a key.
-        if (sol.numDiscos > 10 && !j().CancelarAuto) {
+        if (sol.numDiscos > 10 && !j().CancelarAuto()) {
             sol.accionEnCurso = true;
             azar::siguienteAccion();
             anotar("Esc para cancelar la solución larga");
             c_.teclear(QChar(27), Qt::Key_Escape);
-            EXIGIR(j().CancelarAuto, "Esc no canceló la solución");
+            EXIGIR(j().CancelarAuto(), "Esc no canceló la solución");
             c_.soluciones.back().accionEnCurso = false;
         }
         return;
@@ -494,8 +496,8 @@ void Casos::enCadaProceso() {
 void Casos::cerrarDuranteSolucion() {
     azar::siguienteAccion();
     anotar("cerrar la ventana durante una solución de 20 discos");
-    j().NumDiscos = 20;
-    j().Retardo = 0;
+    j().PonerNumDiscos(20);
+    j().PonerRetardo(0);
     Solucion final;
     final.partida = j().Partida() + 1;
     final.numDiscos = 20;
@@ -515,12 +517,12 @@ void Casos::cerrarDuranteSolucion() {
     EXIGIR(puntos >= 300, "la solución terminó antes de poder cerrar la ventana");
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(tras - cerrada).count();
     std::printf("la solución volvió %lld ms después de cerrar la ventana, con %lld movimientos\n",
-                static_cast<long long>(ms), static_cast<long long>(j().Movimientos));
+                static_cast<long long>(ms), static_cast<long long>(j().Movimientos()));
     // Far below the minutes the rest of the solution would take, and far
     // above what a loaded machine needs to unwind it.
     EXIGIR(ms < 20000, "la solución no terminó pronto tras cerrar la ventana");
-    EXIGIR(!j().EnAuto && j().Terminando(), "cerrar la ventana no dio la solución por terminada");
-    EXIGIR(j().Movimientos < MinimoMovimientos(20),
+    EXIGIR(!j().EnAuto() && j().Terminando(), "cerrar la ventana no dio la solución por terminada");
+    EXIGIR(j().Movimientos() < MinimoMovimientos(20),
            "la solución siguió hasta el final tras cerrar");
     EXIGIR(!w().isVisible(), "la ventana sigue visible tras cerrarla");
 }

@@ -43,7 +43,7 @@ class Conductor::PantallaVigilada : public PantallaDelegada {
         if (!conductor_.soluciones.empty()) {
             const Solucion& s = conductor_.soluciones.back();
             const Juego& j = conductor_.juego();
-            EXIGIR(s.arrancada && !s.accionEnCurso && j.EnAuto && j.Partida() == s.partida,
+            EXIGIR(s.arrancada && !s.accionEnCurso && j.EnAuto() && j.Partida() == s.partida,
                    "un disco se mueve durante una solución sin ser de la solución en curso sobre "
                    "su propio tablero");
         }

@@ -69,10 +69,10 @@ void comprobar(const Conductor& c, const char* cuando) {
     const std::string donde = std::string(" (") + cuando + ")";
     TfPrincipal& w = c.ventana();
     const Juego& j = c.juego();
-    const int n = j.NumDiscos;
+    const int n = j.NumDiscos();
     EXIGIR(n >= 2 && n <= MaxDiscos, "NumDiscos fuera de 2..60" + donde);
-    EXIGIR(j.TableroCreado && w.pTablero, "no hay tablero" + donde);
-    EXIGIR(j.Torres[1].Cuenta + j.Torres[2].Cuenta + j.Torres[3].Cuenta == n,
+    EXIGIR(j.TableroCreado() && w.pTablero, "no hay tablero" + donde);
+    EXIGIR(j.Torres(1).Cuenta + j.Torres(2).Cuenta + j.Torres(3).Cuenta == n,
            "las tres cuentas no suman NumDiscos" + donde);
 
     const int W = w.pTablero->width();
@@ -84,15 +84,15 @@ void comprobar(const Conductor& c, const char* cuando) {
     Forma* verde = nullptr;
     for (int t = 1; t <= 3; ++t) {
         const Rect rp = RectPalo(W, H, t);
-        auto* palo = static_cast<Forma*>(j.Torres[t].Palo);
-        EXIGIR(figuras.contains(j.Torres[t].Palo), "un palo no es del tablero actual" + donde);
+        auto* palo = static_cast<Forma*>(j.Torres(t).Palo);
+        EXIGIR(figuras.contains(j.Torres(t).Palo), "un palo no es del tablero actual" + donde);
         EXIGIR(palo->geometry() ==
                    QRect(rp.left, rp.top, std::max(0, rp.ancho), std::max(0, rp.alto)),
                "el palo " + std::to_string(t) + " no está donde lo pone la regla" + donde);
-        EXIGIR(j.Torres[t].Cuenta >= 0 && j.Torres[t].Cuenta <= n, "cuenta fuera de rango" + donde);
+        EXIGIR(j.Torres(t).Cuenta >= 0 && j.Torres(t).Cuenta <= n, "cuenta fuera de rango" + donde);
         int anterior = 0;
-        for (int r = 1; r <= j.Torres[t].Cuenta; ++r) {
-            const Ranura& ranura = j.Discos[t][r];
+        for (int r = 1; r <= j.Torres(t).Cuenta; ++r) {
+            const Ranura& ranura = j.Discos(t, r);
             const std::string cual = " (torre " + std::to_string(t) + ", ranura " +
                                      std::to_string(r) + ", disco " +
                                      std::to_string(ranura.Numero) + ")";
@@ -128,24 +128,24 @@ void comprobar(const Conductor& c, const char* cuando) {
     EXIGIR(discosEnTablero == n, "el tablero tiene otro número de discos que NumDiscos" + donde);
     EXIGIR(verdes <= 1, "más de un disco verde" + donde);
     // At rest the one green disc is the chosen source, and only then.
-    if (j.Origen == 0) {
+    if (j.Origen() == 0) {
         EXIGIR(verdes == 0, "un disco verde sin origen elegido" + donde);
     } else {
-        EXIGIR(j.Origen >= 1 && j.Origen <= 3 && j.Torres[j.Origen].Cuenta > 0,
+        EXIGIR(j.Origen() >= 1 && j.Origen() <= 3 && j.Torres(j.Origen()).Cuenta > 0,
                "origen elegido sobre una torre vacía" + donde);
         EXIGIR(verdes == 1 && verde == static_cast<Forma*>(
-                                           j.Discos[j.Origen][j.Torres[j.Origen].Cuenta].Forma),
+                                           j.Discos(j.Origen(), j.Torres(j.Origen()).Cuenta).Forma),
                "el origen elegido no es el disco verde" + donde);
     }
-    EXIGIR(j.Destino == 0, "queda un destino elegido" + donde);
+    EXIGIR(j.Destino() == 0, "queda un destino elegido" + donde);
 
     EXIGIR(s(w.sbStatus->texto(0)) == TextoDiscos(n),
            "el panel 0 no dice el número de discos" + donde);
-    EXIGIR(s(w.sbStatus->texto(1)) == TextoMovimientos(j.Movimientos),
+    EXIGIR(s(w.sbStatus->texto(1)) == TextoMovimientos(j.Movimientos()),
            "el panel 1 no dice los movimientos: \"" + s(w.sbStatus->texto(1)) + "\" con " +
-               std::to_string(j.Movimientos) + donde);
+               std::to_string(j.Movimientos()) + donde);
     EXIGIR(s(w.sbStatus->texto(2)) == j.TextoPanel2(), "el panel 2 no es el del motor" + donde);
-    if (j.Torres[3].Cuenta == n && j.Movimientos > 0) {
+    if (j.Torres(3).Cuenta == n && j.Movimientos() > 0) {
         EXIGIR(!w.tCrono->isActive(), "el reloj sigue con la partida ganada" + donde);
     }
 
@@ -163,44 +163,45 @@ void comprobar(const Conductor& c, const char* cuando) {
     EXIGIR(w.frameGeometry().height() >= AltoMinimoVentana,
            "la ventana quedó por debajo de 300" + donde);
     if (c.soluciones.empty()) {
-        EXIGIR(!j.EnAuto, "EnAuto sin solución en curso" + donde);
+        EXIGIR(!j.EnAuto(), "EnAuto sin solución en curso" + donde);
     }
     avanzar();
 }
 
 Eleccion antesDeElegir(const Juego& j, int t) {
-    Eleccion e{j.Origen, j.Movimientos, j.Partida(), j.Competicion, false};
-    if (t == 0 || j.Origen == 0) {
+    Eleccion e{j.Origen(), j.Movimientos(), j.Partida(), j.Competicion(), false};
+    if (t == 0 || j.Origen() == 0) {
         return e;
     }
-    const int o = j.Origen;
-    e.mueve = t != o && (j.Torres[t].Cuenta == 0 || j.Discos[o][j.Torres[o].Cuenta].Numero >
-                                                        j.Discos[t][j.Torres[t].Cuenta].Numero);
+    const int o = j.Origen();
+    e.mueve = t != o && (j.Torres(t).Cuenta == 0 || j.Discos(o, j.Torres(o).Cuenta).Numero >
+                                                        j.Discos(t, j.Torres(t).Cuenta).Numero);
     return e;
 }
 
 void despuesDeElegir(const Juego& j, int t, const Eleccion& e, bool dentroDeSolucion) {
     if (dentroDeSolucion || t == 0) {
         // Nothing may be chosen nor moved.
-        EXIGIR(j.Origen == e.origen && j.Movimientos == e.movimientos && j.Partida() == e.partida,
+        EXIGIR(j.Origen() == e.origen && j.Movimientos() == e.movimientos &&
+                   j.Partida() == e.partida,
                "una elección que no debía hacer nada cambió la partida");
         return;
     }
     if (e.origen == 0) {
-        const bool vacia = j.Torres[t].Cuenta == 0;
-        EXIGIR(j.Origen == (vacia ? 0 : t), "elegir el origen no dejó el origen esperado");
-        EXIGIR(j.Movimientos == e.movimientos, "elegir el origen movió algo");
+        const bool vacia = j.Torres(t).Cuenta == 0;
+        EXIGIR(j.Origen() == (vacia ? 0 : t), "elegir el origen no dejó el origen esperado");
+        EXIGIR(j.Movimientos() == e.movimientos, "elegir el origen movió algo");
         return;
     }
-    EXIGIR(j.Origen == 0, "elegir el destino no borró la elección");
+    EXIGIR(j.Origen() == 0, "elegir el destino no borró la elección");
     if (!e.mueve) {
-        EXIGIR(j.Movimientos == e.movimientos && j.Partida() == e.partida,
+        EXIGIR(j.Movimientos() == e.movimientos && j.Partida() == e.partida,
                "un movimiento ilegal se hizo");
     } else if (j.Partida() == e.partida) {
-        EXIGIR(j.Movimientos == e.movimientos + 1, "un movimiento legal no se contó");
+        EXIGIR(j.Movimientos() == e.movimientos + 1, "un movimiento legal no se contó");
     } else {
         // Only a competition level won by this move starts a new board.
-        EXIGIR(e.competicion && j.Movimientos == 0,
+        EXIGIR(e.competicion && j.Movimientos() == 0,
                "un movimiento cambió de tablero sin ganar un nivel");
     }
 }
