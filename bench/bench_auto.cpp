@@ -382,7 +382,7 @@ int main(int argc, char** argv) {
     fPrincipal->juego.PonerNumDiscos(op.discos);
     fPrincipal->Nuevojuego1Click();
     bench::procesarDurante(100);
-    const QSize tablero = fPrincipal->pTablero->size();
+    const QSize tablero = fPrincipal->findChild<Tablero*>(QStringLiteral("pTablero"))->size();
     const long long porSolucion = (1LL << op.discos) - 1;
     std::printf("plataforma %s, pantalla %dx%d, ventana %dx%d, tablero %dx%d\n",
                 qPrintable(bench::plataforma()), pantalla.width(), pantalla.height(),
@@ -395,7 +395,9 @@ int main(int argc, char** argv) {
     QWidget ventanaSuelo;
     ventanaSuelo.setWindowTitle(QStringLiteral("suelo"));
     Lienzo lienzo(&ventanaSuelo);
-    lienzo.setGeometry(QRect(fPrincipal->pTablero->mapTo(fPrincipal, QPoint(0, 0)), tablero));
+    lienzo.setGeometry(QRect(fPrincipal->findChild<Tablero*>(QStringLiteral("pTablero"))
+                                 ->mapTo(fPrincipal, QPoint(0, 0)),
+                             tablero));
     SueloPintura suelo(lienzo, tablero.width(), tablero.height(), op.discos);
 
     const bool conVentana = op.partes.find('a') != std::string::npos;

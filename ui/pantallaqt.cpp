@@ -39,6 +39,7 @@ void PantallaQt::destruirTablero() {
 
 void PantallaQt::crearTablero() {
     ventana_.pTablero = new Tablero(ventana_.cliente);
+    ventana_.pTablero->setObjectName(QStringLiteral("pTablero"));
     ventana_.pTablero->setGeometry(0, 0, ventana_.cliente->width(),
                                    ventana_.cliente->height() - TfPrincipal::AltoControles);
     ventana_.pTablero->lower();

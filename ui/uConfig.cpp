@@ -106,6 +106,13 @@ TfConfig::TfConfig(Juego& juego, QWidget* padre)
 
     bAceptar = boton(QStringLiteral("&Aceptar"), 8, dx, this);
     bCancelar = boton(QStringLiteral("&Cancelar"), 88, dx, this);
+    // The controls' own names, as tests find them.
+    leNumDiscos->setObjectName(QStringLiteral("leNumDiscos"));
+    udNumDiscos->setObjectName(QStringLiteral("udNumDiscos"));
+    leVelocidad->setObjectName(QStringLiteral("leVelocidad"));
+    udVelocidad->setObjectName(QStringLiteral("udVelocidad"));
+    bAceptar->setObjectName(QStringLiteral("bAceptar"));
+    bCancelar->setObjectName(QStringLiteral("bCancelar"));
     connect(bAceptar, &QPushButton::clicked, this, &TfConfig::bAceptarClick);
     connect(bCancelar, &QPushButton::clicked, this, &TfConfig::bCancelarClick);
 

@@ -128,6 +128,7 @@ TfPrincipal::TfPrincipal(QWidget* padre, EnvolverPantalla envolver)
     setFocusProxy(cliente);
 
     tCrono = new QTimer(this);
+    tCrono->setObjectName(QStringLiteral("tCrono"));
     tCrono->setInterval(10);
     tCrono->setTimerType(Qt::PreciseTimer);
     connect(tCrono, &QTimer::timeout, this, [this] { juego.tCronoTimer(); });
@@ -150,13 +151,19 @@ TfPrincipal::~TfPrincipal() {
     }
 }
 
+QPixmap TfPrincipal::imagenAlterna(int t) const {
+    return (t == 1 ? sb1alt : t == 2 ? sb2alt : sb3alt).glyph();
+}
+
 Pantalla& TfPrincipal::pantalla() {
     return envoltorio_ ? *envoltorio_ : static_cast<Pantalla&>(*pantallaQt_);
 }
 
 void TfPrincipal::createActions() {
-    const auto accion = [this](const char* texto, QKeySequence atajo, void (TfPrincipal::*slot)()) {
+    const auto accion = [this](const char* nombre, const char* texto, QKeySequence atajo,
+                               void (TfPrincipal::*slot)()) {
         auto* a = new QAction(QString::fromUtf8(texto), this);
+        a->setObjectName(QLatin1String(nombre));
         if (!atajo.isEmpty()) {
             a->setShortcut(atajo);
         }
@@ -173,17 +180,20 @@ void TfPrincipal::createActions() {
         addAction(a); // shortcuts work while the menu bar is closed
         return a;
     };
-    Nuevojuego1 = accion("&Nuevo juego", Qt::Key_F2, &TfPrincipal::Nuevojuego1Click);
-    ModoCompeticion1 = accion("Modo &Competición", Qt::Key_F3, &TfPrincipal::ModoCompeticion1Click);
-    Configuracin1 = accion("Configuración", Qt::Key_F9, &TfPrincipal::Configuracin1Click);
-    Salir1 = accion("Sa&lir", Qt::Key_F10, &TfPrincipal::Salir1Click);
-    Ayuda2 = accion("Ayuda", Qt::Key_F1, &TfPrincipal::Ayuda2Click);
-    Auto1 = accion("Auto", Qt::Key_F4, &TfPrincipal::Auto1Click);
-    Acercade1 = accion("Acerca de...", QKeySequence(), &TfPrincipal::Acercade1Click);
+    Nuevojuego1 = accion("Nuevojuego1", "&Nuevo juego", Qt::Key_F2, &TfPrincipal::Nuevojuego1Click);
+    ModoCompeticion1 = accion("ModoCompeticion1", "Modo &Competición", Qt::Key_F3,
+                              &TfPrincipal::ModoCompeticion1Click);
+    Configuracin1 =
+        accion("Configuracin1", "Configuración", Qt::Key_F9, &TfPrincipal::Configuracin1Click);
+    Salir1 = accion("Salir1", "Sa&lir", Qt::Key_F10, &TfPrincipal::Salir1Click);
+    Ayuda2 = accion("Ayuda2", "Ayuda", Qt::Key_F1, &TfPrincipal::Ayuda2Click);
+    Auto1 = accion("Auto1", "Auto", Qt::Key_F4, &TfPrincipal::Auto1Click);
+    Acercade1 = accion("Acercade1", "Acerca de...", QKeySequence(), &TfPrincipal::Acercade1Click);
 }
 
 void TfPrincipal::createMenus() {
     Archivo1 = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    Archivo1->setObjectName(QStringLiteral("Archivo1"));
     Archivo1->addAction(Nuevojuego1);
     Archivo1->addAction(ModoCompeticion1);
     Archivo1->addAction(Configuracin1);
@@ -191,6 +201,7 @@ void TfPrincipal::createMenus() {
     Archivo1->addAction(Salir1);
 
     Ayuda1 = menuBar()->addMenu(QStringLiteral("A&yuda"));
+    Ayuda1->setObjectName(QStringLiteral("Ayuda1"));
     Ayuda1->addAction(Ayuda2);
     Ayuda1->addAction(Auto1);
     Ayuda1->addSeparator();
@@ -201,6 +212,7 @@ void TfPrincipal::createMenus() {
 
 BotonImagen* TfPrincipal::crearBotonTorre(int tag, const char* imagen) {
     auto* b = new BotonImagen(pControles);
+    b->setObjectName(QStringLiteral("sb%1").arg(tag));
     b->setTag(tag);
     b->setGlyph(CargarImagen(QString::fromLatin1(imagen)));
     b->setGeometry(8 + (tag - 1) * 225, 9, 217, 97);
@@ -210,10 +222,12 @@ BotonImagen* TfPrincipal::crearBotonTorre(int tag, const char* imagen) {
 
 void TfPrincipal::createControls() {
     cliente = new Cliente(this);
+    cliente->setObjectName(QStringLiteral("cliente"));
     cliente->setAyuda(QString::fromUtf8(TextoAyudaLector));
     setCentralWidget(cliente);
 
     pControles = new QFrame(cliente);
+    pControles->setObjectName(QStringLiteral("pControles"));
     pControles->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pControles->setLineWidth(1);
     pControles->setGeometry(0, 0, 687, AltoControles);
@@ -235,7 +249,8 @@ void TfPrincipal::createControls() {
 }
 
 void TfPrincipal::createStatusBar() {
-    sbStatus = new BarraEstado(4, this);
+    sbStatus = new BarraEstado(NumPanelesEstado, this);
+    sbStatus->setObjectName(QStringLiteral("sbStatus"));
     for (int i = 0; i < 4; ++i) {
         sbStatus->setAncho(i, 50);
     }

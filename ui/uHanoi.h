@@ -49,31 +49,8 @@ class TfPrincipal : public QMainWindow {
     // Height of the bottom panel with the tower buttons.
     static constexpr int AltoControles = 115;
 
-    // Controls, named as the rest of the program knows them.
-    // The area under the menu, above the status bar. It holds the keyboard
-    // focus for the whole game and tells a screen reader what the board holds.
-    Anunciador* cliente = nullptr;
-    Tablero* pTablero = nullptr;  // created anew for every game
-    QFrame* pControles = nullptr; // bottom panel with the tower buttons
-    BotonImagen* sb1 = nullptr;
-    BotonImagen* sb2 = nullptr;
-    BotonImagen* sb3 = nullptr;
-    SoporteImagen sb1alt; // holders of the pressed pictures
-    SoporteImagen sb2alt;
-    SoporteImagen sb3alt;
-    SoporteImagen sbTemp;
-    BarraEstado* sbStatus = nullptr;
-    QTimer* tCrono = nullptr;
-
-    QMenu* Archivo1 = nullptr;
-    QAction* Nuevojuego1 = nullptr;
-    QAction* ModoCompeticion1 = nullptr;
-    QAction* Configuracin1 = nullptr;
-    QAction* Salir1 = nullptr;
-    QMenu* Ayuda1 = nullptr;
-    QAction* Ayuda2 = nullptr;
-    QAction* Auto1 = nullptr;
-    QAction* Acercade1 = nullptr;
+    // The pressed picture of tower t's button, while it is not shown.
+    QPixmap imagenAlterna(int t) const;
 
     static const char* const TextoAyuda;
     // The keys as a player with a screen reader uses them: said when the
@@ -110,6 +87,33 @@ class TfPrincipal : public QMainWindow {
 
     friend class PantallaQt;
     bool redimensionando_ = false;
+
+    // Controls, named as the rest of the program knows them, and found by
+    // tests under the same names (objectName).
+    // The area under the menu, above the status bar. It holds the keyboard
+    // focus for the whole game and tells a screen reader what the board holds.
+    Anunciador* cliente = nullptr;
+    Tablero* pTablero = nullptr;  // created anew for every game
+    QFrame* pControles = nullptr; // bottom panel with the tower buttons
+    BotonImagen* sb1 = nullptr;
+    BotonImagen* sb2 = nullptr;
+    BotonImagen* sb3 = nullptr;
+    SoporteImagen sb1alt; // holders of the pressed pictures
+    SoporteImagen sb2alt;
+    SoporteImagen sb3alt;
+    SoporteImagen sbTemp;
+    BarraEstado* sbStatus = nullptr;
+    QTimer* tCrono = nullptr;
+
+    QMenu* Archivo1 = nullptr;
+    QAction* Nuevojuego1 = nullptr;
+    QAction* ModoCompeticion1 = nullptr;
+    QAction* Configuracin1 = nullptr;
+    QAction* Salir1 = nullptr;
+    QMenu* Ayuda1 = nullptr;
+    QAction* Ayuda2 = nullptr;
+    QAction* Auto1 = nullptr;
+    QAction* Acercade1 = nullptr;
 };
 
 extern TfPrincipal* fPrincipal;

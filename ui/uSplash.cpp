@@ -81,6 +81,7 @@ TfSplash::TfSplash(QWidget* padre)
     // Armed first, so that creating the other windows counts toward the
     // time the splash stays.
     tSplash = new QTimer(this);
+    tSplash->setObjectName(QStringLiteral("tSplash"));
     tSplash->setSingleShot(true);
     // A coarse timer may fire up to 5 % late; the game window is due at 1.5 s.
     tSplash->setTimerType(Qt::PreciseTimer);
@@ -89,6 +90,7 @@ TfSplash::TfSplash(QWidget* padre)
     tSplash->start();
 
     iTux = new QLabel(this);
+    iTux->setObjectName(QStringLiteral("iTux"));
     iTux->setGeometry(rect());
     iTux->setAlignment(Qt::AlignCenter);
     // Keyed at the screen's own pixel ratio, from the @2x picture where the

@@ -53,10 +53,11 @@ struct Tics {
 
     explicit Tics(TAboutBox* caja) {
         reloj.start();
-        conexion = QObject::connect(caja->tAcerca, &QTimer::timeout, caja, [this, caja] {
-            momentos << reloj.elapsed();
-            arriba << Arriba(caja);
-        });
+        conexion = QObject::connect(control<QTimer>(caja, "tAcerca"), &QTimer::timeout, caja,
+                                    [this, caja] {
+                                        momentos << reloj.elapsed();
+                                        arriba << Arriba(caja);
+                                    });
     }
     ~Tics() { QObject::disconnect(conexion); }
 };
@@ -95,12 +96,12 @@ class PruebaAcerca : public QObject {
         QVERIFY(banderas & Qt::WindowTitleHint);
         QVERIFY(!(banderas & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                               Qt::WindowContextHelpButtonHint)));
-        QCOMPARE(caja.OKButton->text(), QStringLiteral("&Aceptar"));
-        QVERIFY(caja.OKButton->isDefault());
-        QCOMPARE(caja.tAcerca->interval(), 500);
-        QVERIFY(!caja.tAcerca->isActive());
-        QVERIFY(!caja.i1->isHidden());
-        QVERIFY(caja.i2->isHidden());
+        QCOMPARE(control<QPushButton>(&caja, "OKButton")->text(), QStringLiteral("&Aceptar"));
+        QVERIFY(control<QPushButton>(&caja, "OKButton")->isDefault());
+        QCOMPARE(control<QTimer>(&caja, "tAcerca")->interval(), 500);
+        QVERIFY(!control<QTimer>(&caja, "tAcerca")->isActive());
+        QVERIFY(!control<QLabel>(&caja, "i1")->isHidden());
+        QVERIFY(control<QLabel>(&caja, "i2")->isHidden());
     }
 
     void controles_data() {
@@ -156,25 +157,26 @@ class PruebaAcerca : public QObject {
 
     void pilaDeImagenes() {
         TAboutBox caja;
-        QCOMPARE(caja.i1->geometry(), QRect(0, 0, 300, 240));
-        QCOMPARE(caja.i2->geometry(), QRect(0, 0, 300, 240));
-        QCOMPARE(caja.ProgramIcon->geometry(), QRect(144, 200, 33, 33));
-        QVERIFY(caja.ProgramIcon->hasScaledContents());
-        QCOMPARE(caja.OKButton->geometry(), QRect(327, 196, 75, 25));
+        QCOMPARE(control<QLabel>(&caja, "i1")->geometry(), QRect(0, 0, 300, 240));
+        QCOMPARE(control<QLabel>(&caja, "i2")->geometry(), QRect(0, 0, 300, 240));
+        QCOMPARE(control<QLabel>(&caja, "ProgramIcon")->geometry(), QRect(144, 200, 33, 33));
+        QVERIFY(control<QLabel>(&caja, "ProgramIcon")->hasScaledContents());
+        QCOMPARE(control<QPushButton>(&caja, "OKButton")->geometry(), QRect(327, 196, 75, 25));
 
         // Both frames are real, distinct pictures decoded from the resources.
-        QVERIFY(!caja.i1->pixmap().isNull());
-        QVERIFY(!caja.i2->pixmap().isNull());
-        QCOMPARE(caja.i1->pixmap().size(), QSize(300, 240));
-        QVERIFY(caja.i1->pixmap().toImage() != caja.i2->pixmap().toImage());
-        QCOMPARE(caja.ProgramIcon->pixmap().size(), QSize(32, 32));
+        QVERIFY(!control<QLabel>(&caja, "i1")->pixmap().isNull());
+        QVERIFY(!control<QLabel>(&caja, "i2")->pixmap().isNull());
+        QCOMPARE(control<QLabel>(&caja, "i1")->pixmap().size(), QSize(300, 240));
+        QVERIFY(control<QLabel>(&caja, "i1")->pixmap().toImage() !=
+                control<QLabel>(&caja, "i2")->pixmap().toImage());
+        QCOMPARE(control<QLabel>(&caja, "ProgramIcon")->pixmap().size(), QSize(32, 32));
 
         // The icon lies over the pictures; the second frame covers the first.
-        QCOMPARE(caja.childAt(160, 216), caja.ProgramIcon);
-        QCOMPARE(Arriba(&caja), caja.i1);
-        caja.i2->show();
-        QCOMPARE(Arriba(&caja), caja.i2);
-        QCOMPARE(caja.childAt(160, 216), caja.ProgramIcon);
+        QCOMPARE(caja.childAt(160, 216), control<QLabel>(&caja, "ProgramIcon"));
+        QCOMPARE(Arriba(&caja), control<QLabel>(&caja, "i1"));
+        control<QLabel>(&caja, "i2")->show();
+        QCOMPARE(Arriba(&caja), control<QLabel>(&caja, "i2"));
+        QCOMPARE(caja.childAt(160, 216), control<QLabel>(&caja, "ProgramIcon"));
     }
 
     // The frames alternate at the first and at a later showing; between the
@@ -182,21 +184,21 @@ class PruebaAcerca : public QObject {
     // one stopped.
     void animacion() {
         TAboutBox* caja = AboutBox;
-        QVERIFY(caja->i2->isHidden());
+        QVERIFY(control<QLabel>(caja, "i2")->isHidden());
 
         QWidget* alCerrar = nullptr;
         {
             Tics tics(caja);
             DentroDeLaCaja(caja, [&] {
-                QVERIFY(caja->tAcerca->isActive());
-                QCOMPARE(Arriba(caja), caja->i1);
+                QVERIFY(control<QTimer>(caja, "tAcerca")->isActive());
+                QCOMPARE(Arriba(caja), control<QLabel>(caja, "i1"));
                 QTRY_VERIFY_WITH_TIMEOUT(tics.momentos.size() >= 3, PlazoMs);
                 // Stop on an odd tick, with the second frame showing.
                 alCerrar = Arriba(caja);
-                QTest::mouseClick(caja->OKButton, Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(caja, "OKButton"), Qt::LeftButton);
             });
             QVERIFY(!caja->isVisible());
-            QCOMPARE(tics.arriba.first(), caja->i2);
+            QCOMPARE(tics.arriba.first(), control<QLabel>(caja, "i2"));
             for (int k = 1; k < tics.arriba.size(); ++k)
                 QVERIFY(tics.arriba[k] != tics.arriba[k - 1]);
             // Each tick against the showing, not against the tick before:
@@ -211,13 +213,13 @@ class PruebaAcerca : public QObject {
 
         // Closed: no timer, no change.
         QVERIFY(NingunTemporizador(caja));
-        const bool ocultoAlCerrar = caja->i2->isHidden();
+        const bool ocultoAlCerrar = control<QLabel>(caja, "i2")->isHidden();
         {
             Tics tics(caja);
             QTest::qWait(700);
             QVERIFY(tics.momentos.isEmpty());
         }
-        QCOMPARE(caja->i2->isHidden(), ocultoAlCerrar);
+        QCOMPARE(control<QLabel>(caja, "i2")->isHidden(), ocultoAlCerrar);
 
         // Later showing, through the menu as the player opens it.
         {
@@ -226,7 +228,7 @@ class PruebaAcerca : public QObject {
             QTimer::singleShot(0, caja, [&] {
                 alAbrir = Arriba(caja);
                 QTRY_VERIFY_WITH_TIMEOUT(tics.momentos.size() >= 2, PlazoMs);
-                caja->OKButton->click();
+                control<QPushButton>(caja, "OKButton")->click();
             });
             fPrincipal->Acercade1Click();
             if (caja->isVisible())
@@ -269,7 +271,7 @@ class PruebaAcerca : public QObject {
                 else if (accion == "Enter")
                     Pulsar(caja, Qt::Key_Enter);
                 else if (accion == "click")
-                    QTest::mouseClick(caja->OKButton, Qt::LeftButton);
+                    QTest::mouseClick(control<QPushButton>(caja, "OKButton"), Qt::LeftButton);
                 else if (accion == "Alt+A")
                     Pulsar(caja, Qt::Key_A, Qt::AltModifier);
                 else
@@ -281,7 +283,7 @@ class PruebaAcerca : public QObject {
                     QTRY_VERIFY_WITH_TIMEOUT(!caja->isVisible(), PlazoMs);
                 else
                     QTest::qWait(300);
-                animada = caja->tAcerca->isActive();
+                animada = control<QTimer>(caja, "tAcerca")->isActive();
             },
             &abierta);
         QCOMPARE(abierta, !cierra);
@@ -310,15 +312,15 @@ class PruebaAcerca : public QObject {
 
         TAboutBox caja;
         caja.ponerFotogramas(cortado.fileName(), dir.filePath(QStringLiteral("no-existe.jpg")));
-        QVERIFY(caja.i1->pixmap().isNull());
-        QVERIFY(caja.i2->pixmap().isNull());
+        QVERIFY(control<QLabel>(&caja, "i1")->pixmap().isNull());
+        QVERIFY(control<QLabel>(&caja, "i2")->pixmap().isNull());
         bool abierta = false;
         const int dado = DentroDeLaCaja(
             &caja,
             [&] {
                 QVERIFY(caja.isVisible());
-                QTRY_VERIFY_WITH_TIMEOUT(!caja.i2->isHidden(), PlazoMs);
-                caja.OKButton->click();
+                QTRY_VERIFY_WITH_TIMEOUT(!control<QLabel>(&caja, "i2")->isHidden(), PlazoMs);
+                control<QPushButton>(&caja, "OKButton")->click();
             },
             &abierta);
         QVERIFY(!abierta);

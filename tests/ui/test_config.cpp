@@ -157,7 +157,7 @@ class PruebaConfig : public QObject {
         juego().PonerNumDiscos(5);
         juego().PonerRetardo(200);
         fPrincipal->Nuevojuego1Click(); // which also ends a competition
-        d->leVelocidad->setText(QStringLiteral("600"));
+        control<EditEtiquetado>(d, "leVelocidad")->setText(QStringLiteral("600"));
     }
 
     void aspecto() {
@@ -181,9 +181,12 @@ class PruebaConfig : public QObject {
             QWidget* control;
             QRect sitio;
         } sitios[] = {
-            {d->leNumDiscos, {40, 24, 73, 21}}, {d->udNumDiscos, {113, 24, 16, 21}},
-            {d->leVelocidad, {40, 64, 73, 21}}, {d->udVelocidad, {113, 64, 16, 21}},
-            {d->bAceptar, {8, 101, 75, 25}},    {d->bCancelar, {88, 101, 75, 25}},
+            {control<EditEtiquetado>(d, "leNumDiscos"), {40, 24, 73, 21}},
+            {control<UpDown>(d, "udNumDiscos"), {113, 24, 16, 21}},
+            {control<EditEtiquetado>(d, "leVelocidad"), {40, 64, 73, 21}},
+            {control<UpDown>(d, "udVelocidad"), {113, 64, 16, 21}},
+            {control<QPushButton>(d, "bAceptar"), {8, 101, 75, 25}},
+            {control<QPushButton>(d, "bCancelar"), {88, 101, 75, 25}},
         };
         for (const auto& s : sitios) {
             QCOMPARE(s.control->parentWidget(), d);
@@ -196,8 +199,10 @@ class PruebaConfig : public QObject {
             const char* etiqueta;
             int largo, minimo, maximo;
         } campos[] = {
-            {d->leNumDiscos, d->udNumDiscos, "Número de discos:", 2, 2, 60},
-            {d->leVelocidad, d->udVelocidad, "Velocidad en auto:", 4, 0, 1000},
+            {control<EditEtiquetado>(d, "leNumDiscos"), control<UpDown>(d, "udNumDiscos"),
+             "Número de discos:", 2, 2, 60},
+            {control<EditEtiquetado>(d, "leVelocidad"), control<UpDown>(d, "udVelocidad"),
+             "Velocidad en auto:", 4, 0, 1000},
         };
         // Where the labels stand is seen once the dialog is on screen.
         QList<QRect> etiquetas;
@@ -220,12 +225,15 @@ class PruebaConfig : public QObject {
             QCOMPARE(c.flechas->focusPolicy(), Qt::NoFocus);
         }
         // The speed label sits between the two fields, clear of the first.
-        QVERIFY(d->leVelocidad->etiqueta()->y() > d->leNumDiscos->geometry().bottom());
-        QVERIFY(d->rect().contains(d->leVelocidad->etiqueta()->geometry()));
+        QVERIFY(control<EditEtiquetado>(d, "leVelocidad")->etiqueta()->y() >
+                control<EditEtiquetado>(d, "leNumDiscos")->geometry().bottom());
+        QVERIFY(
+            d->rect().contains(control<EditEtiquetado>(d, "leVelocidad")->etiqueta()->geometry()));
 
-        QCOMPARE(d->bAceptar->text(), QStringLiteral("&Aceptar"));
-        QCOMPARE(d->bCancelar->text(), QStringLiteral("&Cancelar"));
-        for (QPushButton* b : {d->bAceptar, d->bCancelar}) {
+        QCOMPARE(control<QPushButton>(d, "bAceptar")->text(), QStringLiteral("&Aceptar"));
+        QCOMPARE(control<QPushButton>(d, "bCancelar")->text(), QStringLiteral("&Cancelar"));
+        for (QPushButton* b :
+             {control<QPushButton>(d, "bAceptar"), control<QPushButton>(d, "bCancelar")}) {
             QVERIFY(!b->autoDefault());
             QVERIFY(!b->isDefault());
         }
@@ -236,10 +244,10 @@ class PruebaConfig : public QObject {
         juego().PonerNumDiscos(9);
         juego().PonerRetardo(50);
         TfConfig otro(juego());
-        QCOMPARE(otro.leNumDiscos->text(), QStringLiteral("9"));
-        QCOMPARE(otro.udNumDiscos->posicion(), 9);
-        QCOMPARE(otro.leVelocidad->text(), QStringLiteral("900"));
-        QCOMPARE(otro.udVelocidad->posicion(), 900);
+        QCOMPARE(control<EditEtiquetado>(&otro, "leNumDiscos")->text(), QStringLiteral("9"));
+        QCOMPARE(control<UpDown>(&otro, "udNumDiscos")->posicion(), 9);
+        QCOMPARE(control<EditEtiquetado>(&otro, "leVelocidad")->text(), QStringLiteral("900"));
+        QCOMPARE(control<UpDown>(&otro, "udVelocidad")->posicion(), 900);
     }
 
     // Every opening: same place, disc field refreshed and wholly selected so
@@ -253,17 +261,17 @@ class PruebaConfig : public QObject {
             QVERIFY(Activo());
             sitio = d->pos();
             foco = Foco();
-            discos = d->leNumDiscos->text();
-            seleccion = d->leNumDiscos->selectedText();
+            discos = control<EditEtiquetado>(d, "leNumDiscos")->text();
+            seleccion = control<EditEtiquetado>(d, "leNumDiscos")->selectedText();
             QTest::keyClicks(Foco(), QStringLiteral("9"));
-            d->leVelocidad->setText(QStringLiteral("123"));
-            QTest::keyClick(d->bCancelar, Qt::Key_Space);
+            control<EditEtiquetado>(d, "leVelocidad")->setText(QStringLiteral("123"));
+            QTest::keyClick(control<QPushButton>(d, "bCancelar"), Qt::Key_Space);
         });
         QCOMPARE(sitio, QPoint(371, 312));
-        QCOMPARE(foco, d->leNumDiscos);
+        QCOMPARE(foco, control<EditEtiquetado>(d, "leNumDiscos"));
         QCOMPARE(discos, QStringLiteral("5"));
         QCOMPARE(seleccion, QStringLiteral("5"));
-        QCOMPARE(d->leNumDiscos->text(), QStringLiteral("9"));
+        QCOMPARE(control<EditEtiquetado>(d, "leNumDiscos")->text(), QStringLiteral("9"));
 
         juego().PonerNumDiscos(12);
         juego().PonerRetardo(0);
@@ -271,9 +279,9 @@ class PruebaConfig : public QObject {
         Modal([&] {
             QVERIFY(Activo());
             sitio = d->pos();
-            discos = d->leNumDiscos->text();
-            seleccion = d->leNumDiscos->selectedText();
-            velocidad = d->leVelocidad->text();
+            discos = control<EditEtiquetado>(d, "leNumDiscos")->text();
+            seleccion = control<EditEtiquetado>(d, "leNumDiscos")->selectedText();
+            velocidad = control<EditEtiquetado>(d, "leVelocidad")->text();
         });
         QCOMPARE(sitio, QPoint(371, 312));
         QCOMPARE(discos, QStringLiteral("12"));
@@ -325,12 +333,12 @@ class PruebaConfig : public QObject {
         bool abierto = false;
         QString quedaDiscos, quedaVelocidad;
         const int r = Modal([&] {
-            d->leNumDiscos->setText(discos);
-            d->leVelocidad->setText(velocidad);
-            QTest::mouseClick(d->bAceptar, Qt::LeftButton);
+            control<EditEtiquetado>(d, "leNumDiscos")->setText(discos);
+            control<EditEtiquetado>(d, "leVelocidad")->setText(velocidad);
+            QTest::mouseClick(control<QPushButton>(d, "bAceptar"), Qt::LeftButton);
             abierto = d->isVisible();
-            quedaDiscos = d->leNumDiscos->text();
-            quedaVelocidad = d->leVelocidad->text();
+            quedaDiscos = control<EditEtiquetado>(d, "leNumDiscos")->text();
+            quedaVelocidad = control<EditEtiquetado>(d, "leVelocidad")->text();
         });
 
         QCOMPARE(v.textos, mensajes);
@@ -361,8 +369,8 @@ class PruebaConfig : public QObject {
             QTest::keyClicks(Foco(), QStringLiteral("123"));
             QTest::keyClick(Foco(), Qt::Key_Tab);
             QTest::keyClicks(Foco(), QStringLiteral("98765"));
-            discos = d->leNumDiscos->text();
-            velocidad = d->leVelocidad->text();
+            discos = control<EditEtiquetado>(d, "leNumDiscos")->text();
+            velocidad = control<EditEtiquetado>(d, "leVelocidad")->text();
         });
         QCOMPARE(discos, QStringLiteral("12"));
         QCOMPARE(velocidad, QStringLiteral("9876"));
@@ -371,8 +379,8 @@ class PruebaConfig : public QObject {
     // Full speed with 3 discs: the solution then runs without any pause.
     void tresDiscosSinPausas() {
         Modal([&] {
-            d->leNumDiscos->setText(QStringLiteral("3"));
-            d->leVelocidad->setText(QStringLiteral("1000"));
+            control<EditEtiquetado>(d, "leNumDiscos")->setText(QStringLiteral("3"));
+            control<EditEtiquetado>(d, "leVelocidad")->setText(QStringLiteral("1000"));
             d->bAceptarClick();
         });
         QCOMPARE(juego().Retardo(), 0);
@@ -384,7 +392,7 @@ class PruebaConfig : public QObject {
     }
 
     void teclado_data() {
-        QTest::addColumn<int>("control"); // 0 discs, 1 speed, 2 Aceptar, 3 Cancelar
+        QTest::addColumn<int>("cual"); // 0 discs, 1 speed, 2 Aceptar, 3 Cancelar
         QTest::addColumn<int>("tecla");
         QTest::addColumn<bool>("acepta");
         QTest::newRow("Enter in the disc field") << 0 << int(Qt::Key_Return) << true;
@@ -399,21 +407,23 @@ class PruebaConfig : public QObject {
     // Exactly one action per key: a second acceptance would build a second
     // board, a cancel after an acceptance would change the result.
     void teclado() {
-        QFETCH(int, control);
+        QFETCH(int, cual);
         QFETCH(int, tecla);
         QFETCH(bool, acepta);
-        QWidget* controles[] = {d->leNumDiscos, d->leVelocidad, d->bAceptar, d->bCancelar};
+        QWidget* controles[] = {
+            control<EditEtiquetado>(d, "leNumDiscos"), control<EditEtiquetado>(d, "leVelocidad"),
+            control<QPushButton>(d, "bAceptar"), control<QPushButton>(d, "bCancelar")};
         const auto partida = juego().Partida();
         QWidget* foco = nullptr;
         const int r = Modal([&] {
             QVERIFY(Activo());
-            d->leNumDiscos->setText(QStringLiteral("4"));
-            d->leVelocidad->setText(QStringLiteral("800"));
-            controles[control]->setFocus(Qt::OtherFocusReason);
+            control<EditEtiquetado>(d, "leNumDiscos")->setText(QStringLiteral("4"));
+            control<EditEtiquetado>(d, "leVelocidad")->setText(QStringLiteral("800"));
+            controles[cual]->setFocus(Qt::OtherFocusReason);
             foco = Foco();
             QTest::keyClick(Foco(), Qt::Key(tecla));
         });
-        QCOMPARE(foco, controles[control]);
+        QCOMPARE(foco, controles[cual]);
         QVERIFY(v.textos.isEmpty());
         QCOMPARE(r, acepta ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(juego().Partida(), acepta ? partida + 1 : partida);
@@ -428,14 +438,14 @@ class PruebaConfig : public QObject {
         const auto partida = juego().Partida();
         const int r = Modal([&] {
             QVERIFY(Activo());
-            d->leVelocidad->setText(QStringLiteral("800"));
+            control<EditEtiquetado>(d, "leVelocidad")->setText(QStringLiteral("800"));
             QTest::keyClicks(Foco(), QStringLiteral("1"));
             QTest::keyClick(Foco(), Qt::Key_Return);
             abierto = d->isVisible();
             // Offscreen gives the activation back to no one when the box closes.
             d->activateWindow();
             QVERIFY(Activo());
-            QCOMPARE(Foco(), d->leNumDiscos);
+            QCOMPARE(Foco(), control<EditEtiquetado>(d, "leNumDiscos"));
             QTest::keyClick(Foco(), Qt::Key_Escape);
         });
         QCOMPARE(v.textos, QStringList{Discos});
@@ -450,7 +460,7 @@ class PruebaConfig : public QObject {
         const auto partida = juego().Partida();
         const int r = Modal([&] {
             QVERIFY(Activo());
-            d->leNumDiscos->setText(QStringLiteral("9"));
+            control<EditEtiquetado>(d, "leNumDiscos")->setText(QStringLiteral("9"));
             d->windowHandle()->close();
         });
         QCOMPARE(r, int(QDialog::Rejected));
@@ -464,15 +474,17 @@ class PruebaConfig : public QObject {
         QList<QWidget*> recorrido;
         Modal([&] {
             QVERIFY(Activo());
-            d->bAceptar->setFocus(Qt::OtherFocusReason);
+            control<QPushButton>(d, "bAceptar")->setFocus(Qt::OtherFocusReason);
             recorrido << Foco();
             for (int i = 0; i < 4; ++i) {
                 QTest::keyClick(Foco(), Qt::Key_Tab);
                 recorrido << Foco();
             }
         });
-        const QList<QWidget*> esperado{d->bAceptar, d->bCancelar, d->leNumDiscos, d->leVelocidad,
-                                       d->bAceptar};
+        const QList<QWidget*> esperado{
+            control<QPushButton>(d, "bAceptar"), control<QPushButton>(d, "bCancelar"),
+            control<EditEtiquetado>(d, "leNumDiscos"), control<EditEtiquetado>(d, "leVelocidad"),
+            control<QPushButton>(d, "bAceptar")};
         QCOMPARE(recorrido, esperado);
     }
 
@@ -493,7 +505,8 @@ class PruebaConfig : public QObject {
         QFETCH(QString, antes);
         QFETCH(int, tecla);
         QFETCH(QString, despues);
-        EditEtiquetado* campo = velocidad ? d->leVelocidad : d->leNumDiscos;
+        EditEtiquetado* campo = velocidad ? control<EditEtiquetado>(d, "leVelocidad")
+                                          : control<EditEtiquetado>(d, "leNumDiscos");
         QString visto;
         Modal([&] {
             campo->setText(antes);
@@ -549,12 +562,14 @@ class PruebaConfig : public QObject {
             v.olvidar();
             if (!d->isVisible())
                 d->show();
-            d->leNumDiscos->setText(discos);
-            d->leVelocidad->setText(velocidad);
+            control<EditEtiquetado>(d, "leNumDiscos")->setText(discos);
+            control<EditEtiquetado>(d, "leVelocidad")->setText(velocidad);
             if (tirar(2) == 0)
-                QTest::keyClick(tirar(2) ? d->leNumDiscos : d->leVelocidad, Qt::Key_Return);
+                QTest::keyClick(tirar(2) ? control<EditEtiquetado>(d, "leNumDiscos")
+                                         : control<EditEtiquetado>(d, "leVelocidad"),
+                                Qt::Key_Return);
             else
-                QTest::mouseClick(d->bAceptar, Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(d, "bAceptar"), Qt::LeftButton);
 
             QString fallo;
             if (v.textos != esperado.mensajes)

@@ -55,14 +55,15 @@ class PruebaLector : public QObject {
     }
 
     void elTableroTieneElFocoDePartidaEnPartida() {
-        QCOMPARE(QApplication::focusWidget(), w->cliente);
+        QCOMPARE(QApplication::focusWidget(), control<Anunciador>(w, "cliente"));
         w->Nuevojuego1Click();
-        QCOMPARE(QApplication::focusWidget(), w->cliente);
+        QCOMPARE(QApplication::focusWidget(), control<Anunciador>(w, "cliente"));
         // Giving the window the focus, as after a closed box, lands on the board.
-        w->cliente->clearFocus();
+        control<Anunciador>(w, "cliente")->clearFocus();
         w->setFocus();
-        QCOMPARE(QApplication::focusWidget(), w->cliente);
-        for (BotonImagen* b : {w->sb1, w->sb2, w->sb3}) {
+        QCOMPARE(QApplication::focusWidget(), control<Anunciador>(w, "cliente"));
+        for (BotonImagen* b : {control<BotonImagen>(w, "sb1"), control<BotonImagen>(w, "sb2"),
+                               control<BotonImagen>(w, "sb3")}) {
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
         }
     }
@@ -84,7 +85,7 @@ class PruebaLector : public QObject {
         Escribir(teclas);
         QCOMPARE(juego().Torres(3).Cuenta, enLaTercera);
         QCOMPARE(juego().Origen(), origen);
-        QCOMPARE(QApplication::focusWidget(), w->cliente);
+        QCOMPARE(QApplication::focusWidget(), control<Anunciador>(w, "cliente"));
     }
 
     // A key typed on the board during the solution stops it, as on the window.
@@ -101,14 +102,16 @@ class PruebaLector : public QObject {
         tecla.start();
         // The notice box takes the activation and the offscreen platform
         // does not give it back: the keys go where the window's focus is.
-        QCOMPARE(w->focusWidget(), w->cliente);
-        enviarA = w->cliente;
+        QCOMPARE(w->focusWidget(), control<Anunciador>(w, "cliente"));
+        enviarA = control<Anunciador>(w, "cliente");
         w->Auto1Click();
         enviarA = nullptr;
         QVERIFY(juego().Movimientos() < 4095);
         QCOMPARE(juego().Origen(), 0);
-        QVERIFY2(w->cliente->texto().startsWith(QStringLiteral("Solución cancelada tras ")),
-                 qPrintable(w->cliente->texto()));
+        QVERIFY2(control<Anunciador>(w, "cliente")
+                     ->texto()
+                     .startsWith(QStringLiteral("Solución cancelada tras ")),
+                 qPrintable(control<Anunciador>(w, "cliente")->texto()));
     }
 
     // Each change is said by the notification, whose text it becomes; the
@@ -143,23 +146,25 @@ class PruebaLector : public QObject {
         QFETCH(QString, aviso);
         QFETCH(QString, tablero);
         Escribir(teclas);
-        QCOMPARE(w->cliente->texto(), aviso);
+        QCOMPARE(control<Anunciador>(w, "cliente")->texto(), aviso);
         QAccessibleInterface* notificacion =
-            QAccessible::queryAccessibleInterface(w->cliente->aviso());
+            QAccessible::queryAccessibleInterface(control<Anunciador>(w, "cliente")->aviso());
         QCOMPARE(notificacion->role(), QAccessible::Notification);
         QCOMPARE(notificacion->text(QAccessible::Name), aviso);
-        QCOMPARE(QAccessible::queryAccessibleInterface(w->cliente)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(control<Anunciador>(w, "cliente"))
+                     ->text(QAccessible::Name),
                  tablero);
     }
 
     // Screen readers say a notification of the status bar without calling it
     // one: it is the bar's child, and takes no room on screen.
     void elAvisoEsDeLaBarraDeEstado() {
-        QWidget* aviso = w->cliente->aviso();
-        QCOMPARE(aviso->parentWidget(), static_cast<QWidget*>(w->sbStatus));
+        QWidget* aviso = control<Anunciador>(w, "cliente")->aviso();
+        QCOMPARE(aviso->parentWidget(), static_cast<QWidget*>(control<BarraEstado>(w, "sbStatus")));
         QVERIFY(aviso->isVisible());
         QCOMPARE(aviso->size(), QSize(0, 0));
-        QAccessibleInterface* barra = QAccessible::queryAccessibleInterface(w->sbStatus);
+        QAccessibleInterface* barra =
+            QAccessible::queryAccessibleInterface(control<BarraEstado>(w, "sbStatus"));
         QAccessibleInterface* notificacion = QAccessible::queryAccessibleInterface(aviso);
         QCOMPARE(barra->role(), QAccessible::StatusBar);
         QCOMPARE(barra->child(barra->indexOfChild(notificacion)), notificacion);
@@ -171,7 +176,8 @@ class PruebaLector : public QObject {
     void laAyudaDeTeclasSeDiceConLaCajaDeAyuda() {
         for (const char* parte : {"fila de arriba", "El 0 dice el tablero entero",
                                   "el teclado numérico es del lector"}) {
-            QVERIFY2(w->cliente->ayuda().contains(QString::fromUtf8(parte)), parte);
+            QVERIFY2(control<Anunciador>(w, "cliente")->ayuda().contains(QString::fromUtf8(parte)),
+                     parte);
         }
         QString descripcion;
         v.alMostrar = [&](QMessageBox* caja) {
@@ -180,7 +186,7 @@ class PruebaLector : public QObject {
         };
         w->Ayuda2Click();
         QCOMPARE(v.textos, QStringList{QString::fromUtf8(TfPrincipal::TextoAyuda)});
-        QCOMPARE(descripcion, w->cliente->ayuda());
+        QCOMPARE(descripcion, control<Anunciador>(w, "cliente")->ayuda());
     }
 
     // A new game accepted in the settings is said when the board is back:
@@ -189,16 +195,17 @@ class PruebaLector : public QObject {
         bool activo = false;
         QTimer::singleShot(0, this, [&] {
             activo = QTest::qWaitForWindowActive(fConfig);
-            fConfig->leNumDiscos->setText(QStringLiteral("4"));
+            control<EditEtiquetado>(fConfig, "leNumDiscos")->setText(QStringLiteral("4"));
             fConfig->bAceptarClick();
         });
         w->Configuracin1Click();
         QVERIFY(activo);
-        QTRY_COMPARE(QApplication::focusWidget(), w->cliente);
-        QCOMPARE(w->cliente->estado(), QStringLiteral("Partida nueva de 4 discos en la Torre 1."));
+        QTRY_COMPARE(QApplication::focusWidget(), control<Anunciador>(w, "cliente"));
+        QCOMPARE(control<Anunciador>(w, "cliente")->estado(),
+                 QStringLiteral("Partida nueva de 4 discos en la Torre 1."));
         // The next change names the board as it stands again.
         Escribir(QStringLiteral("1"));
-        QCOMPARE(w->cliente->estado(),
+        QCOMPARE(control<Anunciador>(w, "cliente")->estado(),
                  QStringLiteral("4 discos. Arriba 1, vacía, vacía. Elegida la Torre 1."));
     }
 
@@ -220,7 +227,8 @@ class PruebaLector : public QObject {
             }
         }
         QCOMPARE(botones, QStringList({"Torre 1", "Torre 2", "Torre 3"}));
-        QAccessibleInterface* tablero = QAccessible::queryAccessibleInterface(w->cliente);
+        QAccessibleInterface* tablero =
+            QAccessible::queryAccessibleInterface(control<Anunciador>(w, "cliente"));
         QVERIFY(tablero->state().focusable);
         QCOMPARE(tablero->role(), QAccessible::Canvas);
     }
@@ -233,7 +241,8 @@ class PruebaLector : public QObject {
         flechas.sort();
         QCOMPARE(flechas,
                  QStringList({"Menos discos", "Menos velocidad", "Más discos", "Más velocidad"}));
-        for (QLabel* imagen : {AboutBox->i1, AboutBox->i2, AboutBox->ProgramIcon}) {
+        for (QLabel* imagen : {control<QLabel>(AboutBox, "i1"), control<QLabel>(AboutBox, "i2"),
+                               control<QLabel>(AboutBox, "ProgramIcon")}) {
             QVERIFY2(!imagen->accessibleName().isEmpty(), qPrintable(imagen->objectName()));
         }
     }

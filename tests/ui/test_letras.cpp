@@ -182,10 +182,13 @@ class PruebaLetras : public QObject {
         QCOMPARE(QFontInfo(QApplication::font("QTipLabel")).pixelSize(), pixeles);
         QCOMPARE(FactorDeEscala(), factor);
         for (const QWidget* w : std::initializer_list<const QWidget*>{
-                 fPrincipal->menuBar(), fPrincipal->Archivo1, fPrincipal->Ayuda1,
-                 fPrincipal->sbStatus->etiqueta(0), fConfig->leNumDiscos,
-                 fConfig->leNumDiscos->etiqueta(), fConfig->bCancelar, AboutBox->Copyright,
-                 AboutBox->Label1, AboutBox->OKButton})
+                 fPrincipal->menuBar(), control<QMenu>(fPrincipal, "Archivo1"),
+                 control<QMenu>(fPrincipal, "Ayuda1"),
+                 control<BarraEstado>(fPrincipal, "sbStatus")->etiqueta(0),
+                 control<EditEtiquetado>(fConfig, "leNumDiscos"),
+                 control<EditEtiquetado>(fConfig, "leNumDiscos")->etiqueta(),
+                 control<QPushButton>(fConfig, "bCancelar"), control<QLabel>(AboutBox, "Copyright"),
+                 control<QLabel>(AboutBox, "Label1"), control<QPushButton>(AboutBox, "OKButton")})
             EnLaLetraDelPrograma(w);
         v.alMostrar = [this](QMessageBox* caja) {
             for (const QLabel* e : caja->findChildren<QLabel*>())
@@ -208,22 +211,25 @@ class PruebaLetras : public QObject {
         Abierto(
             d, [d] { return d->ShowModal(); },
             [&] {
-                QList<QWidget*> controles{d->leNumDiscos->etiqueta(),
-                                          d->leNumDiscos,
-                                          d->udNumDiscos,
-                                          d->leVelocidad->etiqueta(),
-                                          d->leVelocidad,
-                                          d->udVelocidad,
-                                          d->bAceptar,
-                                          d->bCancelar};
+                QList<QWidget*> controles{control<EditEtiquetado>(d, "leNumDiscos")->etiqueta(),
+                                          control<EditEtiquetado>(d, "leNumDiscos"),
+                                          control<UpDown>(d, "udNumDiscos"),
+                                          control<EditEtiquetado>(d, "leVelocidad")->etiqueta(),
+                                          control<EditEtiquetado>(d, "leVelocidad"),
+                                          control<UpDown>(d, "udVelocidad"),
+                                          control<QPushButton>(d, "bAceptar"),
+                                          control<QPushButton>(d, "bCancelar")};
                 Verificar(Choques(d->rect(), controles));
                 QStringList cortados;
-                for (const QLabel* e : {d->leNumDiscos->etiqueta(), d->leVelocidad->etiqueta()})
+                for (const QLabel* e : {control<EditEtiquetado>(d, "leNumDiscos")->etiqueta(),
+                                        control<EditEtiquetado>(d, "leVelocidad")->etiqueta()})
                     cortados << Cortada(e);
-                for (const QPushButton* b : {d->bAceptar, d->bCancelar})
+                for (const QPushButton* b :
+                     {control<QPushButton>(d, "bAceptar"), control<QPushButton>(d, "bCancelar")})
                     cortados << Cortado(b);
-                for (const QLineEdit* c : {static_cast<QLineEdit*>(d->leNumDiscos),
-                                           static_cast<QLineEdit*>(d->leVelocidad)})
+                for (const QLineEdit* c :
+                     {static_cast<QLineEdit*>(control<EditEtiquetado>(d, "leNumDiscos")),
+                      static_cast<QLineEdit*>(control<EditEtiquetado>(d, "leVelocidad"))})
                     cortados << Cortado(c);
                 cortados.removeAll(QString());
                 Verificar(cortados);
@@ -243,19 +249,22 @@ class PruebaLetras : public QObject {
         Crear();
         TAboutBox* a = AboutBox;
         QCOMPARE(a->size(), QSize(Por(421), Por(235)));
-        QCOMPARE(a->i1->geometry(), QRect(0, 0, Por(300), Por(240)));
-        QCOMPARE(a->i1->pixmap().deviceIndependentSize().toSize(), QSize(Por(300), Por(240)));
-        QCOMPARE(a->ProgramIcon->geometry(),
+        QCOMPARE(control<QLabel>(a, "i1")->geometry(), QRect(0, 0, Por(300), Por(240)));
+        QCOMPARE(control<QLabel>(a, "i1")->pixmap().deviceIndependentSize().toSize(),
+                 QSize(Por(300), Por(240)));
+        QCOMPARE(control<QLabel>(a, "ProgramIcon")->geometry(),
                  QRect(Por(144), Por(200), Por(177) - Por(144), Por(233) - Por(200)));
-        const QList<QLabel*> creditos{a->ProductName, a->Version, a->Copyright,
-                                      a->Comments,    a->lDesign, a->Label1};
+        const QList<QLabel*> creditos{
+            control<QLabel>(a, "ProductName"), control<QLabel>(a, "Version"),
+            control<QLabel>(a, "Copyright"),   control<QLabel>(a, "Comments"),
+            control<QLabel>(a, "lDesign"),     control<QLabel>(a, "Label1")};
         QList<QWidget*> controles(creditos.begin(), creditos.end());
-        controles << a->OKButton;
+        controles << control<QPushButton>(a, "OKButton");
         Abierto(
             a, [a] { return a->ShowModal(); },
             [&] {
                 // Right of the pictures, which cover the rest of the box.
-                Verificar(Choques(QRect(QPoint(a->i1->geometry().right() + 1, 0),
+                Verificar(Choques(QRect(QPoint(control<QLabel>(a, "i1")->geometry().right() + 1, 0),
                                         QPoint(a->width() - 1, a->height() - 1)),
                                   controles));
                 QStringList cortados;
@@ -263,7 +272,7 @@ class PruebaLetras : public QObject {
                     EnLaLetraDelPrograma(e);
                     cortados << Cortada(e);
                 }
-                cortados << Cortado(a->OKButton);
+                cortados << Cortado(control<QPushButton>(a, "OKButton"));
                 cortados.removeAll(QString());
                 Verificar(cortados);
                 QVERIFY(AreaDeTrabajo().contains(a->frameGeometry()));
@@ -285,15 +294,15 @@ class PruebaLetras : public QObject {
             QCOMPARE(p->size(), QSize(Por(936) - Por(249), Por(669) - Por(193)));
         p->show();
         QVERIFY(QTest::qWaitForWindowExposed(p));
-        p->sbStatus->aplicarTextos();
-        const QFontMetrics medidas(p->sbStatus->etiqueta(0)->font());
+        control<BarraEstado>(p, "sbStatus")->aplicarTextos();
+        const QFontMetrics medidas(control<BarraEstado>(p, "sbStatus")->etiqueta(0)->font());
         for (int i = 0; i < 4; ++i) {
-            const QLabel* panel = p->sbStatus->etiqueta(i);
-            QCOMPARE(panel->width(), p->pTablero->width() / 4);
+            const QLabel* panel = control<BarraEstado>(p, "sbStatus")->etiqueta(i);
+            QCOMPARE(panel->width(), control<Tablero>(p, "pTablero")->width() / 4);
             QVERIFY(panel->contentsRect().height() >= medidas.height());
             const bool cabe = medidas.horizontalAdvance(panel->text()) <=
                               panel->contentsRect().width() - 2 * panel->indent();
-            QCOMPARE(p->sbStatus->recortado(i), !cabe);
+            QCOMPARE(control<BarraEstado>(p, "sbStatus")->recortado(i), !cabe);
             if (pixeles == PixelesPrograma && p->width() == 687)
                 QVERIFY2(cabe, qPrintable(panel->text()));
         }
@@ -321,7 +330,7 @@ class PruebaLetras : public QObject {
         };
         fPrincipal->Ayuda2Click();
         fPrincipal->pantalla().avisoAuto();
-        fConfig->leNumDiscos->setText(QStringLiteral("61"));
+        control<EditEtiquetado>(fConfig, "leNumDiscos")->setText(QStringLiteral("61"));
         fConfig->bAceptarClick();
         QCOMPARE(v.textos.size(), 3);
         Verificar(mal);

@@ -144,7 +144,7 @@ class PruebaMarcoPropio : public QObject {
         const int r = Modal(Caja(cual), caja, [&] {
             QWidget* barra = Barra(caja);
             if (cual == int(Caja::Config))
-                fConfig->leNumDiscos->setText(QStringLiteral("9"));
+                control<EditEtiquetado>(fConfig, "leNumDiscos")->setText(QStringLiteral("9"));
             // Pressed on the button, released away from it: nothing.
             QTest::mousePress(barra, Qt::LeftButton, {}, BotonCerrar(barra));
             QTest::mouseRelease(barra, Qt::LeftButton, {}, QPoint(barra->width() / 2, 5));

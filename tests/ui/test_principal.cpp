@@ -50,7 +50,7 @@ class PruebaPrincipal : public QObject {
         Mover(1, 2);
     }
     qint64 Imagen(BotonImagen* b) { return b->glyph().cacheKey(); }
-    qint64 Imagen(const SoporteImagen& s) { return s.glyph().cacheKey(); }
+    qint64 Imagen(const QPixmap& p) { return p.cacheKey(); }
     // Runs `accion` in the first pass of the event loop where `condicion`
     // holds. The zero timer is looked at on every pass, the solution's own
     // passes included; a timer of a few milliseconds would race the solution
@@ -116,35 +116,38 @@ class PruebaPrincipal : public QObject {
 
     void titulosYMenu() {
         QCOMPARE(w->windowTitle(), QString::fromUtf8(TituloPrincipal));
-        QCOMPARE(w->Archivo1->title(), QStringLiteral("&Archivo"));
-        QCOMPARE(w->Ayuda1->title(), QStringLiteral("A&yuda"));
+        QCOMPARE(control<QMenu>(w, "Archivo1")->title(), QStringLiteral("&Archivo"));
+        QCOMPARE(control<QMenu>(w, "Ayuda1")->title(), QStringLiteral("A&yuda"));
         struct {
             QAction* accion;
             const char* texto;
             QKeySequence atajo;
         } filas[] = {
-            {w->Nuevojuego1, "&Nuevo juego", QKeySequence(Qt::Key_F2)},
-            {w->ModoCompeticion1, "Modo &Competición", QKeySequence(Qt::Key_F3)},
-            {w->Configuracin1, "C&onfiguración", QKeySequence(Qt::Key_F9)},
-            {w->Salir1, "Sa&lir", QKeySequence(Qt::Key_F10)},
-            {w->Ayuda2, "&Ayuda", QKeySequence(Qt::Key_F1)},
-            {w->Auto1, "A&uto", QKeySequence(Qt::Key_F4)},
-            {w->Acercade1, "A&cerca de...", QKeySequence()},
+            {control<QAction>(w, "Nuevojuego1"), "&Nuevo juego", QKeySequence(Qt::Key_F2)},
+            {control<QAction>(w, "ModoCompeticion1"), "Modo &Competición",
+             QKeySequence(Qt::Key_F3)},
+            {control<QAction>(w, "Configuracin1"), "C&onfiguración", QKeySequence(Qt::Key_F9)},
+            {control<QAction>(w, "Salir1"), "Sa&lir", QKeySequence(Qt::Key_F10)},
+            {control<QAction>(w, "Ayuda2"), "&Ayuda", QKeySequence(Qt::Key_F1)},
+            {control<QAction>(w, "Auto1"), "A&uto", QKeySequence(Qt::Key_F4)},
+            {control<QAction>(w, "Acercade1"), "A&cerca de...", QKeySequence()},
         };
         for (const auto& f : filas) {
             QCOMPARE(f.accion->text(), QString::fromUtf8(f.texto));
             QCOMPARE(f.accion->shortcut(), f.atajo);
         }
-        const QList<QAction*> archivo = w->Archivo1->actions();
+        const QList<QAction*> archivo = control<QMenu>(w, "Archivo1")->actions();
         QCOMPARE(archivo.size(), 5);
         QVERIFY(archivo[3]->isSeparator());
-        QVERIFY(w->Ayuda1->actions()[2]->isSeparator());
+        QVERIFY(control<QMenu>(w, "Ayuda1")->actions()[2]->isSeparator());
     }
 
     void textosDeLaBarraTrasUnJuegoNuevo() {
-        QCOMPARE(w->sbStatus->texto(0), QStringLiteral("5 discos, mín. en 31 Movimientos"));
-        QCOMPARE(w->sbStatus->texto(1), QStringLiteral("Llevas 0 movimientos"));
-        QCOMPARE(w->sbStatus->texto(2), QString());
+        QCOMPARE(control<BarraEstado>(w, "sbStatus")->texto(0),
+                 QStringLiteral("5 discos, mín. en 31 Movimientos"));
+        QCOMPARE(control<BarraEstado>(w, "sbStatus")->texto(1),
+                 QStringLiteral("Llevas 0 movimientos"));
+        QCOMPARE(control<BarraEstado>(w, "sbStatus")->texto(2), QString());
     }
 
     // Only the speed's separator follows the locale, also where it is not
@@ -296,46 +299,48 @@ class PruebaPrincipal : public QObject {
         w->Nuevojuego1Click();
         QTest::keyClicks(w, "154983"); // 1->2, 1->3, 2->3 with keys of all rows
         QCOMPARE(juego().Torres(3).Cuenta, 2);
-        QCOMPARE(w->sbStatus->texto(1), QStringLiteral("Llevas 3 movimientos"));
-        QVERIFY(!w->tCrono->isActive());
+        QCOMPARE(control<BarraEstado>(w, "sbStatus")->texto(1),
+                 QStringLiteral("Llevas 3 movimientos"));
+        QVERIFY(!control<QTimer>(w, "tCrono")->isActive());
         QVERIFY(v.textos.isEmpty());
     }
 
     void clicIzquierdoEligeTorreYCambiaLaImagenDosVeces() {
-        const qint64 normal = Imagen(w->sb1);
-        const qint64 pulsada = Imagen(w->sb1alt);
-        QTest::mousePress(w->sb1, Qt::LeftButton);
-        QCOMPARE(Imagen(w->sb1), pulsada);
-        QCOMPARE(Imagen(w->sb1alt), normal);
+        const qint64 normal = Imagen(control<BotonImagen>(w, "sb1"));
+        const qint64 pulsada = Imagen(w->imagenAlterna(1));
+        QTest::mousePress(control<BotonImagen>(w, "sb1"), Qt::LeftButton);
+        QCOMPARE(Imagen(control<BotonImagen>(w, "sb1")), pulsada);
+        QCOMPARE(Imagen(w->imagenAlterna(1)), normal);
         QCOMPARE(juego().Origen(), 0);
-        QTest::mouseRelease(w->sb1, Qt::LeftButton);
-        QCOMPARE(Imagen(w->sb1), normal);
+        QTest::mouseRelease(control<BotonImagen>(w, "sb1"), Qt::LeftButton);
+        QCOMPARE(Imagen(control<BotonImagen>(w, "sb1")), normal);
         QCOMPARE(juego().Origen(), 1);
     }
 
     void clicDerechoNiCambiaNiElige() {
-        const qint64 normal = Imagen(w->sb1);
-        QTest::mousePress(w->sb1, Qt::RightButton);
-        QCOMPARE(Imagen(w->sb1), normal);
-        QTest::mouseRelease(w->sb1, Qt::RightButton);
-        QCOMPARE(Imagen(w->sb1), normal);
+        const qint64 normal = Imagen(control<BotonImagen>(w, "sb1"));
+        QTest::mousePress(control<BotonImagen>(w, "sb1"), Qt::RightButton);
+        QCOMPARE(Imagen(control<BotonImagen>(w, "sb1")), normal);
+        QTest::mouseRelease(control<BotonImagen>(w, "sb1"), Qt::RightButton);
+        QCOMPARE(Imagen(control<BotonImagen>(w, "sb1")), normal);
         QCOMPARE(juego().Origen(), 0);
     }
 
     void soltarFueraDevuelveLaImagenSinElegir() {
-        const qint64 normal = Imagen(w->sb2);
-        QTest::mousePress(w->sb2, Qt::LeftButton);
-        QVERIFY(Imagen(w->sb2) != normal);
-        QTest::mouseRelease(w->sb2, Qt::LeftButton, {}, QPoint(-40, -40));
-        QCOMPARE(Imagen(w->sb2), normal);
+        const qint64 normal = Imagen(control<BotonImagen>(w, "sb2"));
+        QTest::mousePress(control<BotonImagen>(w, "sb2"), Qt::LeftButton);
+        QVERIFY(Imagen(control<BotonImagen>(w, "sb2")) != normal);
+        QTest::mouseRelease(control<BotonImagen>(w, "sb2"), Qt::LeftButton, {}, QPoint(-40, -40));
+        QCOMPARE(Imagen(control<BotonImagen>(w, "sb2")), normal);
         QCOMPARE(juego().Origen(), 0);
     }
 
     void losBotonesNoTomanElFoco() {
-        for (BotonImagen* b : {w->sb1, w->sb2, w->sb3}) {
+        for (BotonImagen* b : {control<BotonImagen>(w, "sb1"), control<BotonImagen>(w, "sb2"),
+                               control<BotonImagen>(w, "sb3")}) {
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
         }
-        QCOMPARE(w->sb2->accessibleName(), QStringLiteral("Torre 2"));
+        QCOMPARE(control<BotonImagen>(w, "sb2")->accessibleName(), QStringLiteral("Torre 2"));
     }
 
     void f2ReiniciaYTerminaLaCompeticion() {
@@ -348,7 +353,8 @@ class PruebaPrincipal : public QObject {
         QCOMPARE(juego().NumDiscos(), 2);
         QCOMPARE(juego().Movimientos(), 0);
         QCOMPARE(juego().Torres(1).Cuenta, 2);
-        QCOMPARE(w->sbStatus->texto(0), QStringLiteral("2 discos, mín. en 3 Movimientos"));
+        QCOMPARE(control<BarraEstado>(w, "sbStatus")->texto(0),
+                 QStringLiteral("2 discos, mín. en 3 Movimientos"));
     }
 
     void cajaDeAyuda() {
@@ -374,26 +380,29 @@ class PruebaPrincipal : public QObject {
     void botonesParaUnPanelDe679() {
         w->showNormal();
         w->resize(679, 500);
-        QTRY_COMPARE(w->pControles->width(), 679);
-        QCOMPARE(w->sb1->geometry(), QRect(8, 9, 215, 97));
-        QCOMPARE(w->sb2->geometry(), QRect(231, 9, 215, 97));
-        QCOMPARE(w->sb3->geometry(), QRect(454, 9, 215, 97));
-        QCOMPARE(w->sbStatus->ancho(0), w->pTablero->width() / 4);
-        QCOMPARE(w->pTablero->width(), 679);
-        QCOMPARE(w->pTablero->height() + w->pControles->height(), w->cliente->height());
+        QTRY_COMPARE(control<QFrame>(w, "pControles")->width(), 679);
+        QCOMPARE(control<BotonImagen>(w, "sb1")->geometry(), QRect(8, 9, 215, 97));
+        QCOMPARE(control<BotonImagen>(w, "sb2")->geometry(), QRect(231, 9, 215, 97));
+        QCOMPARE(control<BotonImagen>(w, "sb3")->geometry(), QRect(454, 9, 215, 97));
+        QCOMPARE(control<BarraEstado>(w, "sbStatus")->ancho(0),
+                 control<Tablero>(w, "pTablero")->width() / 4);
+        QCOMPARE(control<Tablero>(w, "pTablero")->width(), 679);
+        QCOMPARE(control<Tablero>(w, "pTablero")->height() +
+                     control<QFrame>(w, "pControles")->height(),
+                 control<Anunciador>(w, "cliente")->height());
     }
 
     void tableroYPiezasSiguenAlTamano() {
         w->showNormal();
         w->resize(1000, 700);
-        QTRY_COMPARE(w->pTablero->width(), 1000);
-        const int W = w->pTablero->width();
-        const int H = w->pTablero->height();
+        QTRY_COMPARE(control<Tablero>(w, "pTablero")->width(), 1000);
+        const int W = control<Tablero>(w, "pTablero")->width();
+        const int H = control<Tablero>(w, "pTablero")->height();
         auto* palo = static_cast<Forma*>(juego().Torres(2).Palo);
         QCOMPARE(palo->geometry(), QRect((W / 6) * 3 - (W / 80) / 2, 8, W / 80, H - 16));
         auto* disco = static_cast<Forma*>(juego().Discos(1, 1).Forma);
         QCOMPARE(disco->height(), (H - 16) / 6);
-        QCOMPARE(disco->parentWidget(), w->pTablero);
+        QCOMPARE(disco->parentWidget(), control<Tablero>(w, "pTablero"));
         QCOMPARE(disco->tipo(), TipoForma::RectanguloRedondeado);
         QCOMPARE(disco->color(), QColor(128, 0, 0));
         QCOMPARE(palo->color(), QColor(0, 0, 0));
@@ -404,13 +413,14 @@ class PruebaPrincipal : public QObject {
     void autoConTresDiscos() {
         juego().PonerNumDiscos(3);
         juego().PonerRetardo(1);
-        w->Auto1->trigger();
+        control<QAction>(w, "Auto1")->trigger();
         QCOMPARE(v.titulos, QStringList{QStringLiteral("Aviso:")});
         QCOMPARE(v.textos, QStringList{QStringLiteral("Pulsa ESC para cancelar")});
         QCOMPARE(v.iconos.value(0), QMessageBox::Information);
         QCOMPARE(juego().Torres(3).Cuenta, 3);
-        QCOMPARE(w->sbStatus->texto(1), QStringLiteral("Llevas 7 movimientos"));
-        QVERIFY(!w->tCrono->isActive());
+        QCOMPARE(control<BarraEstado>(w, "sbStatus")->texto(1),
+                 QStringLiteral("Llevas 7 movimientos"));
+        QVERIFY(!control<QTimer>(w, "tCrono")->isActive());
         QVERIFY(!juego().EnAuto());
     }
 
@@ -419,7 +429,7 @@ class PruebaPrincipal : public QObject {
     void cadaRepintadoDeLaSolucionMuestraLaBarra() {
         juego().PonerNumDiscos(3);
         juego().PonerRetardo(1);
-        QLabel* panel = w->sbStatus->etiqueta(1);
+        QLabel* panel = control<BarraEstado>(w, "sbStatus")->etiqueta(1);
         QStringList pintados;
         QStringList desfases;
         int repintados = 0;
@@ -432,15 +442,19 @@ class PruebaPrincipal : public QObject {
             }
             ++repintados;
             for (int i = 0; i < 4; ++i) {
-                if (w->sbStatus->etiqueta(i)->text() != w->sbStatus->texto(i))
+                if (control<BarraEstado>(w, "sbStatus")->etiqueta(i)->text() !=
+                    control<BarraEstado>(w, "sbStatus")->texto(i))
                     desfases << QStringLiteral("%1: %2 / %3")
                                     .arg(i)
-                                    .arg(w->sbStatus->etiqueta(i)->text(), w->sbStatus->texto(i));
+                                    .arg(control<BarraEstado>(w, "sbStatus")->etiqueta(i)->text(),
+                                         control<BarraEstado>(w, "sbStatus")->texto(i));
             }
         });
         panel->installEventFilter(&filtro);
         // The solution's board is made before its notice shows.
-        v.alMostrar = [&](QMessageBox*) { w->pTablero->installEventFilter(&filtro); };
+        v.alMostrar = [&](QMessageBox*) {
+            control<Tablero>(w, "pTablero")->installEventFilter(&filtro);
+        };
         w->Auto1Click();
         v.alMostrar = nullptr;
         QCOMPARE(juego().Torres(3).Cuenta, 3);
@@ -459,30 +473,30 @@ class PruebaPrincipal : public QObject {
         QVERIFY(juego().Movimientos() < 1023);
         QVERIFY(juego().Movimientos() > 0);
         QCOMPARE(juego().Origen(), 0);
-        QVERIFY(w->tCrono->isActive()); // a cancel leaves the clock running
+        QVERIFY(control<QTimer>(w, "tCrono")->isActive()); // a cancel leaves the clock running
         Atajo(Qt::Key_F2);
-        QVERIFY(!w->tCrono->isActive());
+        QVERIFY(!control<QTimer>(w, "tCrono")->isActive());
     }
 
     void unClicDuranteLaSolucionCambiaLaImagenPeroNoElige() {
         juego().PonerNumDiscos(8);
         juego().PonerRetardo(0);
-        const qint64 normal = Imagen(w->sb2);
+        const qint64 normal = Imagen(control<BotonImagen>(w, "sb2"));
         bool cambio = false;
         int origen = -1;
         EnLaSolucion([&] {
-            QTest::mousePress(w->sb2, Qt::LeftButton);
-            cambio = Imagen(w->sb2) != normal;
-            QTest::mouseRelease(w->sb2, Qt::LeftButton);
+            QTest::mousePress(control<BotonImagen>(w, "sb2"), Qt::LeftButton);
+            cambio = Imagen(control<BotonImagen>(w, "sb2")) != normal;
+            QTest::mouseRelease(control<BotonImagen>(w, "sb2"), Qt::LeftButton);
             origen = juego().Origen();
         });
         w->Auto1Click();
         QVERIFY(cambio);
         QCOMPARE(origen, 0);
-        QCOMPARE(Imagen(w->sb2), normal);
+        QCOMPARE(Imagen(control<BotonImagen>(w, "sb2")), normal);
         QCOMPARE(juego().Torres(3).Cuenta, 8);
         // Clicks are attached again afterwards.
-        QTest::mouseClick(w->sb3, Qt::LeftButton);
+        QTest::mouseClick(control<BotonImagen>(w, "sb3"), Qt::LeftButton);
         QCOMPARE(juego().Origen(), 3);
     }
 
@@ -499,13 +513,17 @@ class PruebaPrincipal : public QObject {
                     return;
                 }
                 alAbrir = juego().Movimientos();
-                tiempoAlAbrir = w->sbStatus->texto(2);
+                tiempoAlAbrir = control<BarraEstado>(w, "sbStatus")->texto(2);
                 QTest::qWait(250); // a while for the solution to go on, were it to
                 alCerrar = juego().Movimientos();
                 // The clock's next tick, however late a busy machine runs it.
                 relojEnMarcha =
-                    w->tCrono->isActive() &&
-                    QTest::qWaitFor([&] { return w->sbStatus->texto(2) != tiempoAlAbrir; }, 30000);
+                    control<QTimer>(w, "tCrono")->isActive() &&
+                    QTest::qWaitFor(
+                        [&] {
+                            return control<BarraEstado>(w, "sbStatus")->texto(2) != tiempoAlAbrir;
+                        },
+                        30000);
             };
             Atajo(Qt::Key_F1);
             // Once it has gone on by a move, stop the long solution.

@@ -5,6 +5,7 @@
 // and outside solutions running inside each other, and the ending that closes
 // the window during a long solution.
 #include "conductor.h"
+#include "control.h"
 #include "modelo.h"
 #include "registro.h"
 #include "semilla.h"
@@ -169,7 +170,8 @@ void Casos::accionNuevoJuego() {
     anotar("F2");
     c_.atajo(Qt::Key_F2);
     EXIGIR(!j().Competicion() && j().Movimientos() == 0 &&
-               j().Torres(1).Cuenta == j().NumDiscos() && !w().tCrono->isActive(),
+               j().Torres(1).Cuenta == j().NumDiscos() &&
+               !control<QTimer>(&w(), "tCrono")->isActive(),
            "F2 no dejó una partida nueva parada y sin competición");
 }
 
@@ -204,7 +206,7 @@ void Casos::accionAcercaDe() {
         }
         switch (forma) {
         case 0:
-            AboutBox->OKButton->click();
+            control<QPushButton>(AboutBox, "OKButton")->click();
             break;
         case 1:
             QTest::keyClick(AboutBox, Qt::Key_Return);
@@ -217,14 +219,15 @@ void Casos::accionAcercaDe() {
             break;
         }
         if (AboutBox->isVisible()) {
-            AboutBox->OKButton->click();
+            control<QPushButton>(AboutBox, "OKButton")->click();
         }
     });
     const std::int64_t movimientos = j().Movimientos();
-    w().Acercade1->trigger();
+    control<QAction>(&w(), "Acercade1")->trigger();
     EXIGIR(visto, "la caja Acerca de no se abrió");
     EXIGIR(!AboutBox->isVisible(), "la caja Acerca de no se cerró");
-    EXIGIR(!AboutBox->tAcerca->isActive(), "el reloj de la caja Acerca de sigue tras cerrarla");
+    EXIGIR(!control<QTimer>(AboutBox, "tAcerca")->isActive(),
+           "el reloj de la caja Acerca de sigue tras cerrarla");
     EXIGIR(j().Movimientos() == movimientos, "algo se movió mientras estaba la caja Acerca de");
 }
 
@@ -284,12 +287,13 @@ void Casos::accionConfiguracion(bool dentro) {
         if (!visto) {
             return;
         }
-        escribir(fConfig->leNumDiscos, discos);
+        escribir(control<EditEtiquetado>(fConfig, "leNumDiscos"), discos);
         if (tocarVelocidad) {
-            escribir(fConfig->leVelocidad, velocidad);
+            escribir(control<EditEtiquetado>(fConfig, "leVelocidad"), velocidad);
         }
-        textoVelocidad = fConfig->leVelocidad->text();
-        QWidget* foco = moneda(2) ? fConfig->leNumDiscos : fConfig->leVelocidad;
+        textoVelocidad = control<EditEtiquetado>(fConfig, "leVelocidad")->text();
+        QWidget* foco = moneda(2) ? control<EditEtiquetado>(fConfig, "leNumDiscos")
+                                  : control<EditEtiquetado>(fConfig, "leVelocidad");
         foco->setFocus(Qt::TabFocusReason);
         switch (final) {
         case 0:
@@ -299,10 +303,10 @@ void Casos::accionConfiguracion(bool dentro) {
             QTest::keyClick(foco, Qt::Key_Escape);
             break;
         case 2:
-            fConfig->bAceptar->click();
+            control<QPushButton>(fConfig, "bAceptar")->click();
             break;
         case 3:
-            fConfig->bCancelar->click();
+            control<QPushButton>(fConfig, "bCancelar")->click();
             break;
         default:
             fConfig->close();
@@ -311,7 +315,7 @@ void Casos::accionConfiguracion(bool dentro) {
         if (fConfig->isVisible()) {
             // A refused value keeps the dialog open for correction.
             siguioAbierto = true;
-            QTest::keyClick(fConfig->leNumDiscos, Qt::Key_Escape);
+            QTest::keyClick(control<EditEtiquetado>(fConfig, "leNumDiscos"), Qt::Key_Escape);
         }
     });
     EXIGIR(visto, "F9 no abrió la configuración");
@@ -321,7 +325,8 @@ void Casos::accionConfiguracion(bool dentro) {
     // when they were accepted at all.
     const bool aceptar = final == 0 || final == 2;
     const Configuracion esperada =
-        aceptar ? azar::configuracionEsperada(s(fConfig->leNumDiscos->text()), s(textoVelocidad))
+        aceptar ? azar::configuracionEsperada(
+                      s(control<EditEtiquetado>(fConfig, "leNumDiscos")->text()), s(textoVelocidad))
                 : Configuracion{};
     if (esperada.discos) {
         EXIGIR(!siguioAbierto && j().NumDiscos() == *esperada.discos &&
@@ -446,7 +451,7 @@ void Casos::accionAuto() {
         ++cifras_.solucionesCompletas;
         EXIGIR(j().Torres(3).Cuenta == j().NumDiscos() &&
                    j().Movimientos() == MinimoMovimientos(j().NumDiscos()) &&
-                   !w().tCrono->isActive(),
+                   !control<QTimer>(&w(), "tCrono")->isActive(),
                "una solución sin interrupciones no terminó con todo en la torre 3 en 2^n-1 "
                "movimientos");
     }

@@ -3,6 +3,7 @@
 #include "conductor.h"
 
 #include "arranque.h"
+#include "control.h"
 #include "registro.h"
 
 #include "plataforma/botonimagen.h"
@@ -94,13 +95,16 @@ Conductor::~Conductor() {
 Juego& Conductor::juego() const { return ventana_->juego; }
 
 BotonImagen* Conductor::boton(int t) const {
-    return t == 1 ? ventana_->sb1 : t == 2 ? ventana_->sb2 : ventana_->sb3;
+    return t == 1   ? control<BotonImagen>(ventana_, "sb1")
+           : t == 2 ? control<BotonImagen>(ventana_, "sb2")
+                    : control<BotonImagen>(ventana_, "sb3");
 }
 
 QSet<Figura*> Conductor::figurasDelTablero() const {
     QSet<Figura*> figuras;
-    if (ventana_->pTablero) {
-        for (Forma* c : ventana_->pTablero->findChildren<Forma*>(Qt::FindDirectChildrenOnly)) {
+    if (control<Tablero>(ventana_, "pTablero")) {
+        for (Forma* c : control<Tablero>(ventana_, "pTablero")
+                            ->findChildren<Forma*>(Qt::FindDirectChildrenOnly)) {
             figuras.insert(static_cast<Figura*>(c));
         }
     }

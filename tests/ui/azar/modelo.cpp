@@ -3,6 +3,7 @@
 #include "modelo.h"
 
 #include "conductor.h"
+#include "control.h"
 #include "geometria.h"
 #include "registro.h"
 #include "textos.h"
@@ -71,12 +72,12 @@ void comprobar(const Conductor& c, const char* cuando) {
     const Juego& j = c.juego();
     const int n = j.NumDiscos();
     EXIGIR(n >= 2 && n <= MaxDiscos, "NumDiscos fuera de 2..60" + donde);
-    EXIGIR(j.TableroCreado() && w.pTablero, "no hay tablero" + donde);
+    EXIGIR(j.TableroCreado() && control<Tablero>(&w, "pTablero"), "no hay tablero" + donde);
     EXIGIR(j.Torres(1).Cuenta + j.Torres(2).Cuenta + j.Torres(3).Cuenta == n,
            "las tres cuentas no suman NumDiscos" + donde);
 
-    const int W = w.pTablero->width();
-    const int H = w.pTablero->height();
+    const int W = control<Tablero>(&w, "pTablero")->width();
+    const int H = control<Tablero>(&w, "pTablero")->height();
     const QSet<Figura*> figuras = c.figurasDelTablero();
     const int alto = AltoDisco(H, n);
     std::vector<bool> visto(n + 1, false);
@@ -122,7 +123,8 @@ void comprobar(const Conductor& c, const char* cuando) {
         }
     }
     int discosEnTablero = 0;
-    for (Forma* f : w.pTablero->findChildren<Forma*>(Qt::FindDirectChildrenOnly)) {
+    for (Forma* f :
+         control<Tablero>(&w, "pTablero")->findChildren<Forma*>(Qt::FindDirectChildrenOnly)) {
         discosEnTablero += f->tipo() == TipoForma::RectanguloRedondeado ? 1 : 0;
     }
     EXIGIR(discosEnTablero == n, "el tablero tiene otro número de discos que NumDiscos" + donde);
@@ -139,21 +141,24 @@ void comprobar(const Conductor& c, const char* cuando) {
     }
     EXIGIR(j.Destino() == 0, "queda un destino elegido" + donde);
 
-    EXIGIR(s(w.sbStatus->texto(0)) == TextoDiscos(n),
+    EXIGIR(s(control<BarraEstado>(&w, "sbStatus")->texto(0)) == TextoDiscos(n),
            "el panel 0 no dice el número de discos" + donde);
-    EXIGIR(s(w.sbStatus->texto(1)) == TextoMovimientos(j.Movimientos()),
-           "el panel 1 no dice los movimientos: \"" + s(w.sbStatus->texto(1)) + "\" con " +
+    EXIGIR(s(control<BarraEstado>(&w, "sbStatus")->texto(1)) == TextoMovimientos(j.Movimientos()),
+           "el panel 1 no dice los movimientos: \"" +
+               s(control<BarraEstado>(&w, "sbStatus")->texto(1)) + "\" con " +
                std::to_string(j.Movimientos()) + donde);
-    EXIGIR(s(w.sbStatus->texto(2)) == j.TextoPanel2(), "el panel 2 no es el del motor" + donde);
+    EXIGIR(s(control<BarraEstado>(&w, "sbStatus")->texto(2)) == j.TextoPanel2(),
+           "el panel 2 no es el del motor" + donde);
     if (j.Torres(3).Cuenta == n && j.Movimientos() > 0) {
-        EXIGIR(!w.tCrono->isActive(), "el reloj sigue con la partida ganada" + donde);
+        EXIGIR(!control<QTimer>(&w, "tCrono")->isActive(),
+               "el reloj sigue con la partida ganada" + donde);
     }
 
     for (int i = 0; i < 4; ++i) {
-        EXIGIR(w.sbStatus->ancho(i) == AnchoPanelEstado(W),
+        EXIGIR(control<BarraEstado>(&w, "sbStatus")->ancho(i) == AnchoPanelEstado(W),
                "un panel de estado no mide W div 4" + donde);
     }
-    const int ancho = w.pControles->width();
+    const int ancho = control<QFrame>(&w, "pControles")->width();
     if (AnchoBoton(ancho) > 0) {
         for (int t = 1; t <= 3; ++t) {
             EXIGIR(c.boton(t)->geometry() == QRect(LeftBoton(ancho, t), 9, AnchoBoton(ancho), 97),
