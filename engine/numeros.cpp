@@ -10,9 +10,9 @@
 
 namespace {
 
-using u128 = unsigned __int128;
+using U128 = unsigned __int128;
 
-constexpr std::uint64_t kPotencias10[] = {
+constexpr std::uint64_t Potencias10[] = {
     1ULL,
     10ULL,
     100ULL,
@@ -35,11 +35,11 @@ constexpr std::uint64_t kPotencias10[] = {
     10000000000000000000ULL,
 };
 
-u128 Potencia10(int k) {
+U128 Potencia10(int k) {
     if (k < 20) {
-        return kPotencias10[k];
+        return Potencias10[k];
     }
-    return static_cast<u128>(kPotencias10[19]) * kPotencias10[k - 19];
+    return static_cast<U128>(Potencias10[19]) * Potencias10[k - 19];
 }
 
 // Five significant digits of a positive finite double, rounded half up on
@@ -72,14 +72,14 @@ bool RedondearExacto(double a, Redondeo& r) {
         if (bitsP > 126 || bitsQ > 126 || s > 38 || s < -38) {
             return false;
         }
-        u128 p = m;
+        U128 p = m;
         if (s > 0) {
             p *= Potencia10(s);
         }
         if (e > 0) {
             p <<= e;
         }
-        u128 cociente;
+        U128 cociente;
         bool arriba;
         if (s >= 0) {
             if (e >= 0) {
@@ -88,11 +88,11 @@ bool RedondearExacto(double a, Redondeo& r) {
             } else {
                 const int desp = -e;
                 cociente = p >> desp;
-                const u128 resto = p & ((static_cast<u128>(1) << desp) - 1);
-                arriba = resto >= (static_cast<u128>(1) << (desp - 1));
+                const U128 resto = p & ((static_cast<U128>(1) << desp) - 1);
+                arriba = resto >= (static_cast<U128>(1) << (desp - 1));
             }
         } else {
-            u128 q = Potencia10(-s);
+            U128 q = Potencia10(-s);
             if (e < 0) {
                 q <<= -e;
             }
@@ -100,7 +100,7 @@ bool RedondearExacto(double a, Redondeo& r) {
                 const auto p64 = static_cast<std::uint64_t>(p);
                 const auto q64 = static_cast<std::uint64_t>(q);
                 cociente = p64 / q64;
-                arriba = 2 * static_cast<u128>(p64 % q64) >= q64;
+                arriba = 2 * static_cast<U128>(p64 % q64) >= q64;
             } else {
                 cociente = p / q;
                 arriba = 2 * (p % q) >= q;

@@ -129,9 +129,6 @@ class PantallaDelegada : public Pantalla {
     std::uint32_t tick() override { return destino_.tick(); }
     void anunciar(std::string_view texto) override { destino_.anunciar(texto); }
 
-  protected:
-    Pantalla& destino() { return destino_; }
-
   private:
     Pantalla& destino_;
 };

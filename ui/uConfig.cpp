@@ -151,11 +151,11 @@ void TfConfig::FormShow() {
     leNumDiscos->selectAll();
 }
 
-void TfConfig::FormKeyPress(QChar Key) {
-    if (Key == QChar(13)) {
+void TfConfig::FormKeyPress(QChar tecla) {
+    if (tecla == QChar(13)) {
         bAceptarClick();
     }
-    if (Key == QChar(27)) {
+    if (tecla == QChar(27)) {
         bCancelarClick();
     }
 }

@@ -23,7 +23,7 @@ class TfConfig : public QDialog {
 
     void FormCreate();
     void FormShow();
-    void FormKeyPress(QChar Key);
+    void FormKeyPress(QChar tecla);
     void bAceptarClick();
     void bCancelarClick();
 

@@ -153,7 +153,7 @@ TEST_F(PruebaAnuncios, LaVictoriaSeDiceConElUltimoMovimiento) {
 TEST_F(PruebaAnuncios, ElCeroDiceTodoElTableroSinTocarlo) {
     Mover(1, 3);
     j.ClickBoton(1);
-    p.limpiar();
+    p.Limpiar();
     const std::size_t antes = p.anuncios.size();
     j.FormKeyPress('0');
     ASSERT_EQ(p.anuncios.size(), antes + 1);

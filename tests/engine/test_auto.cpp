@@ -36,7 +36,7 @@ TEST_F(PruebaAuto, DiezDiscosSiguenLaSolucionOptimaYEventosTrasCadaJugadaPar) {
         pares.push_back(k);
     }
     EXPECT_EQ(p.eventosTras, pares);
-    EXPECT_EQ(p.panel(PanelEstado::Movimientos), "Llevas 1023 movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Movimientos), "Llevas 1023 movimientos");
     EXPECT_FALSE(j.EnAuto());
     EXPECT_TRUE(p.botonesConectados);
 }
@@ -47,7 +47,7 @@ TEST_F(PruebaAuto, OrdenDeLosPasos) {
     p.alAvisar = [&] { botonesDuranteElAviso = p.botonesConectados; };
     j.PonerNumDiscos(2);
     Mover(1, 2); // a game under way: the solution starts a fresh one
-    p.limpiar();
+    p.Limpiar();
     j.Auto1Click();
     const auto& l = p.llamadas;
     const auto pos = [&](const std::string& s) {
@@ -183,7 +183,7 @@ TEST_F(Niveles, ElMensajeDelNivelLetraALetra) {
     EXPECT_EQ(p.mensajes[0], "Completado en: 2.50s\n y 5 movimientos.\n\nTu puntuación hasta el\n"
                              "momento es de: 180");
     EXPECT_EQ(j.NumDiscos(), 3);
-    EXPECT_EQ(p.panel(PanelEstado::Discos), "3 discos, mín. en 7 Movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Discos), "3 discos, mín. en 7 Movimientos");
     EXPECT_FALSE(p.cronometroActivo);
     EXPECT_EQ(j.Movimientos(), 0);
 }

@@ -22,14 +22,14 @@ TEST_F(PruebaJuego, ArranqueConCincoDiscosYPausa200) {
     EXPECT_EQ(Numeros(1), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(j.Torres(2).Cuenta, 0);
     EXPECT_EQ(j.Torres(3).Cuenta, 0);
-    EXPECT_EQ(p.panel(PanelEstado::Discos), "5 discos, mín. en 31 Movimientos");
-    EXPECT_EQ(p.panel(PanelEstado::Movimientos), "Llevas 0 movimientos");
-    EXPECT_EQ(p.panel(PanelEstado::Tiempo), "");
+    EXPECT_EQ(p.Panel(PanelEstado::Discos), "5 discos, mín. en 31 Movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Movimientos), "Llevas 0 movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Tiempo), "");
     EXPECT_FALSE(p.cronometroActivo);
 }
 
 TEST_F(PruebaJuego, NuevoJuegoSigueElOrdenDeSusPasos) {
-    p.limpiar();
+    p.Limpiar();
     Nuevo(2);
     const std::vector<std::string> esperado = {"destruirTablero",
                                                "crearTablero",
@@ -48,7 +48,7 @@ TEST_F(PruebaJuego, NuevoJuegoSigueElOrdenDeSusPasos) {
 
 TEST_F(PruebaJuego, SesentaDiscosMuestraElMinimoExacto) {
     Nuevo(60);
-    EXPECT_EQ(p.panel(PanelEstado::Discos), "60 discos, mín. en 1152921504606846975 Movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Discos), "60 discos, mín. en 1152921504606846975 Movimientos");
     EXPECT_EQ(j.Torres(1).Cuenta, 60);
 }
 
@@ -63,15 +63,15 @@ TEST_F(PruebaJuego, NuevoJuegoConRelojEnMarchaLoParaYConservaVelocidad) {
     j.ClickBoton(1);
     p.ahora = 3000;
     j.ClickBoton(3);
-    ASSERT_EQ(p.panel(PanelEstado::Velocidad), "Velocidad: 0,5 mov/s");
+    ASSERT_EQ(p.Panel(PanelEstado::Velocidad), "Velocidad: 0,5 mov/s");
     j.tCronoTimer();
-    ASSERT_EQ(p.panel(PanelEstado::Tiempo), "2.00s");
+    ASSERT_EQ(p.Panel(PanelEstado::Tiempo), "2.00s");
     EXPECT_TRUE(p.cronometroActivo);
     Nuevo(4);
     EXPECT_FALSE(p.cronometroActivo);
-    EXPECT_EQ(p.panel(PanelEstado::Movimientos), "Llevas 0 movimientos");
-    EXPECT_EQ(p.panel(PanelEstado::Tiempo), "");
-    EXPECT_EQ(p.panel(PanelEstado::Velocidad), "Velocidad: 0,5 mov/s");
+    EXPECT_EQ(p.Panel(PanelEstado::Movimientos), "Llevas 0 movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Tiempo), "");
+    EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "Velocidad: 0,5 mov/s");
     EXPECT_TRUE(j.Competicion());
     EXPECT_EQ(j.Puntuacion(), puntuacion);
     EXPECT_EQ(j.Movimientos(), 0);
@@ -96,7 +96,7 @@ TEST_F(PruebaJuego, NuevoJuegoConMenosDiscosNoDejaFormasMuertasALaVista) {
 }
 
 TEST_F(PruebaJuego, TorreVaciaComoOrigenNoCambiaNada) {
-    p.limpiar();
+    p.Limpiar();
     j.ClickBoton(2);
     EXPECT_EQ(j.Origen(), 0);
     EXPECT_EQ(p.pitidos, 0);
@@ -175,9 +175,9 @@ TEST_F(PruebaJuego, TresDiscosSeGananEnSieteMovimientosSinMensaje) {
     EXPECT_EQ(Numeros(3), (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(p.cronometroActivo);
     EXPECT_TRUE(p.mensajes.empty());
-    EXPECT_EQ(p.panel(PanelEstado::Movimientos), "Llevas 7 movimientos");
-    EXPECT_EQ(p.panel(PanelEstado::Tiempo), "3.00s");
-    EXPECT_EQ(p.panel(PanelEstado::Velocidad), "Velocidad: 2,3333 mov/s");
+    EXPECT_EQ(p.Panel(PanelEstado::Movimientos), "Llevas 7 movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Tiempo), "3.00s");
+    EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "Velocidad: 2,3333 mov/s");
 }
 
 TEST_F(PruebaJuego, TodosEnLaSegundaTorreNoEsVictoria) {
@@ -199,15 +199,15 @@ TEST_F(PruebaJuego, TrasGanarSeSigueJugandoYVolverAGanarCuenta) {
     p.ahora = 2000;
     Mover(2, 3);
     ASSERT_FALSE(p.cronometroActivo);
-    ASSERT_EQ(p.panel(PanelEstado::Tiempo), "2.00s");
+    ASSERT_EQ(p.Panel(PanelEstado::Tiempo), "2.00s");
     p.ahora = 4000;
     Mover(3, 2);
     Mover(2, 3);
     EXPECT_EQ(j.Movimientos(), 5);
     EXPECT_FALSE(p.cronometroActivo);
-    EXPECT_EQ(p.panel(PanelEstado::Movimientos), "Llevas 5 movimientos");
-    EXPECT_EQ(p.panel(PanelEstado::Tiempo), "4.00s");
-    EXPECT_EQ(p.panel(PanelEstado::Velocidad), "Velocidad: 1,25 mov/s");
+    EXPECT_EQ(p.Panel(PanelEstado::Movimientos), "Llevas 5 movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Tiempo), "4.00s");
+    EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "Velocidad: 1,25 mov/s");
 }
 
 TEST_F(PruebaJuego, CadaEleccionAntesDelPrimerMovimientoReiniciaElReloj) {
@@ -219,8 +219,8 @@ TEST_F(PruebaJuego, CadaEleccionAntesDelPrimerMovimientoReiniciaElReloj) {
     EXPECT_TRUE(p.cronometroActivo);
     p.ahora = 2600;
     j.tCronoTimer();
-    EXPECT_EQ(p.panel(PanelEstado::Movimientos), "Llevas 0 movimientos");
-    EXPECT_EQ(p.panel(PanelEstado::Velocidad), "Velocidad: 0 mov/s");
+    EXPECT_EQ(p.Panel(PanelEstado::Movimientos), "Llevas 0 movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "Velocidad: 0 mov/s");
     j.ClickBoton(1);
     EXPECT_EQ(j.Inicio(), 2600u);
     j.ClickBoton(2);
@@ -230,14 +230,14 @@ TEST_F(PruebaJuego, CadaEleccionAntesDelPrimerMovimientoReiniciaElReloj) {
 }
 
 TEST_F(PruebaJuego, SinTiempoTranscurridoNoSeEscribeVelocidad) {
-    p.panel(PanelEstado::Velocidad) = "anterior";
+    p.Panel(PanelEstado::Velocidad) = "anterior";
     p.ahora = 700;
     Mover(1, 2);
     EXPECT_EQ(j.Movimientos(), 1);
-    EXPECT_EQ(p.panel(PanelEstado::Velocidad), "anterior");
+    EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "anterior");
     p.ahora = 701;
     Mover(1, 3);
-    EXPECT_EQ(p.panel(PanelEstado::Velocidad), "Velocidad: 2000 mov/s");
+    EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "Velocidad: 2000 mov/s");
 }
 
 struct CasoReloj {
@@ -253,15 +253,15 @@ TEST_P(Reloj, ElTicDelRelojEscribeTiempoYVelocidadTrasUnSegundo) {
     p.ahora = 10;
     j.ClickBoton(1);
     j.ClickBoton(2);
-    p.panel(PanelEstado::Velocidad) = "anterior";
+    p.Panel(PanelEstado::Velocidad) = "anterior";
     p.ahora = 10 + c.ms;
     j.tCronoTimer();
-    EXPECT_EQ(p.panel(PanelEstado::Movimientos), "Llevas 1 movimientos");
-    EXPECT_EQ(p.panel(PanelEstado::Tiempo), c.tiempo);
+    EXPECT_EQ(p.Panel(PanelEstado::Movimientos), "Llevas 1 movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Tiempo), c.tiempo);
     if (c.escribeVelocidad) {
-        EXPECT_NE(p.panel(PanelEstado::Velocidad), "anterior");
+        EXPECT_NE(p.Panel(PanelEstado::Velocidad), "anterior");
     } else {
-        EXPECT_EQ(p.panel(PanelEstado::Velocidad), "anterior");
+        EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "anterior");
     }
 }
 
@@ -279,8 +279,8 @@ TEST_F(PruebaJuego, ElRelojLeeElTicUnaVezParaElTiempoYOtraParaLaVelocidad) {
     p.ahora = 1000;
     p.pasoTick = 1;
     j.tCronoTimer(); // time from 1000 ms, speed from 1001 ms
-    EXPECT_EQ(p.panel(PanelEstado::Tiempo), "1.00s");
-    EXPECT_EQ(p.panel(PanelEstado::Velocidad), "Velocidad: 0,999 mov/s");
+    EXPECT_EQ(p.Panel(PanelEstado::Tiempo), "1.00s");
+    EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "Velocidad: 0,999 mov/s");
 }
 
 TEST_F(PruebaJuego, ElRelojCubreUnaVueltaDelContador) {
@@ -288,7 +288,7 @@ TEST_F(PruebaJuego, ElRelojCubreUnaVueltaDelContador) {
     j.ClickBoton(1);
     p.ahora = 0x00000F00u; // wrapped: 4096 ms later
     j.tCronoTimer();
-    EXPECT_EQ(p.panel(PanelEstado::Tiempo), "4.09s");
+    EXPECT_EQ(p.Panel(PanelEstado::Tiempo), "4.09s");
 }
 
 // The first move of the solution of five discs, 1 to 3, read 5 ms after the
@@ -296,7 +296,7 @@ TEST_F(PruebaJuego, ElRelojCubreUnaVueltaDelContador) {
 TEST_F(PruebaJuego, MoverDiscoEnAutoSigueElOrdenDeLaAnimacion) {
     p.ahora = 0;
     p.alAvisar = [&] {
-        p.limpiar();
+        p.Limpiar();
         p.pasoTick = 5;
     };
     p.alProcesarEventos = [&] { j.FormKeyPress('x'); };
@@ -321,14 +321,14 @@ TEST_F(PruebaJuego, MoverDiscoEnAutoSigueElOrdenDeLaAnimacion) {
 }
 
 TEST_F(PruebaJuego, MoverDiscoSinAutoNoPintaNiEspera) {
-    p.limpiar();
+    p.Limpiar();
     j.MoverDisco(1, 2);
     EXPECT_EQ(std::count(p.llamadas.begin(), p.llamadas.end(), "repintar"), 0);
     EXPECT_EQ(p.llamadas.front(), "ocultar d5");
 }
 
 TEST_F(PruebaJuego, MoverDiscoDesdeUnaTorreVaciaNoHaceNada) {
-    p.limpiar();
+    p.Limpiar();
     j.MoverDisco(2, 3);
     EXPECT_TRUE(p.llamadas.empty());
     EXPECT_EQ(j.Torres(3).Cuenta, 0);
@@ -401,7 +401,7 @@ TEST_P(Configurar, MensajesEnOrdenYLoGuardado) {
     j.ModoCompeticion1Click();
     Mover(1, 2);
     const std::uint64_t partida = j.Partida();
-    p.limpiar();
+    p.Limpiar();
 
     const Configuracion hecho = j.AceptarConfiguracion(c.discos, c.velocidad);
 

@@ -72,7 +72,7 @@ TEST(FormatoVelocidad, ElSeparadorEsElDelLlamador) {
 // Compares the fast path with a slow reference built on a very long exact
 // decimal expansion; prints its seed so a failure can be repeated.
 TEST(FormatoVelocidad, CoincideConUnaReferenciaLentaEnValoresAleatorios) {
-    const std::uint64_t semilla = SemillaDePrueba();
+    const std::uint64_t semilla = semillaDePrueba();
     std::mt19937_64 gen(semilla);
     std::uniform_real_distribution<double> exponente(-12, 12);
     std::uniform_int_distribution<int> entero(1, 2000000);

@@ -25,7 +25,7 @@ constexpr int PlazoMs = 30000;
 // Runs paso inside the box's own modal loop. Whatever paso leaves behind,
 // the box is closed afterwards so ShowModal returns; abiertaAlFinal tells
 // whether paso left it open.
-int DentroDeLaCaja(TAboutBox* caja, const std::function<void()>& paso,
+int dentroDeLaCaja(TAboutBox* caja, const std::function<void()>& paso,
                    bool* abiertaAlFinal = nullptr) {
     bool abierta = false;
     QTimer::singleShot(0, caja, [&] {
@@ -41,7 +41,7 @@ int DentroDeLaCaja(TAboutBox* caja, const std::function<void()>& paso,
 }
 
 // What a player sees at a point of the pictures.
-QWidget* Arriba(TAboutBox* caja) { return caja->childAt(150, 100); }
+QWidget* arribaDe(TAboutBox* caja) { return caja->childAt(150, 100); }
 
 // Ticks of the animation as seen from outside, after the box has handled
 // each one.
@@ -56,13 +56,13 @@ struct Tics {
         conexion = QObject::connect(control<QTimer>(caja, "tAcerca"), &QTimer::timeout, caja,
                                     [this, caja] {
                                         momentos << reloj.elapsed();
-                                        arriba << Arriba(caja);
+                                        arriba << arribaDe(caja);
                                     });
     }
     ~Tics() { QObject::disconnect(conexion); }
 };
 
-bool NingunTemporizador(TAboutBox* caja) {
+bool ningunTemporizador(TAboutBox* caja) {
     for (const QTimer* t : caja->findChildren<QTimer*>())
         if (t->isActive())
             return false;
@@ -71,7 +71,7 @@ bool NingunTemporizador(TAboutBox* caja) {
 
 // Through the window, as the platform delivers keys: shortcuts and the
 // focus widget come into play as they would for a player.
-void Pulsar(TAboutBox* caja, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+void pulsar(TAboutBox* caja, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QTest::keyClick(caja->windowHandle(), tecla, mod);
 }
 
@@ -80,11 +80,11 @@ void Pulsar(TAboutBox* caja, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoMo
 class PruebaAcerca : public QObject {
     Q_OBJECT
 
-    VentanasPrueba v;
+    VentanasPrueba v_;
 
   private slots:
-    void initTestCase() { v.crear(); }
-    void cleanupTestCase() { v.destruir(); }
+    void initTestCase() { v_.crear(); }
+    void cleanupTestCase() { v_.destruir(); }
 
     void ventana() {
         TAboutBox caja;
@@ -173,9 +173,9 @@ class PruebaAcerca : public QObject {
 
         // The icon lies over the pictures; the second frame covers the first.
         QCOMPARE(caja.childAt(160, 216), control<QLabel>(&caja, "ProgramIcon"));
-        QCOMPARE(Arriba(&caja), control<QLabel>(&caja, "i1"));
+        QCOMPARE(arribaDe(&caja), control<QLabel>(&caja, "i1"));
         control<QLabel>(&caja, "i2")->show();
-        QCOMPARE(Arriba(&caja), control<QLabel>(&caja, "i2"));
+        QCOMPARE(arribaDe(&caja), control<QLabel>(&caja, "i2"));
         QCOMPARE(caja.childAt(160, 216), control<QLabel>(&caja, "ProgramIcon"));
     }
 
@@ -189,12 +189,12 @@ class PruebaAcerca : public QObject {
         QWidget* alCerrar = nullptr;
         {
             Tics tics(caja);
-            DentroDeLaCaja(caja, [&] {
+            dentroDeLaCaja(caja, [&] {
                 QVERIFY(control<QTimer>(caja, "tAcerca")->isActive());
-                QCOMPARE(Arriba(caja), control<QLabel>(caja, "i1"));
+                QCOMPARE(arribaDe(caja), control<QLabel>(caja, "i1"));
                 QTRY_VERIFY_WITH_TIMEOUT(tics.momentos.size() >= 3, PlazoMs);
                 // Stop on an odd tick, with the second frame showing.
-                alCerrar = Arriba(caja);
+                alCerrar = arribaDe(caja);
                 QTest::mouseClick(control<QPushButton>(caja, "OKButton"), Qt::LeftButton);
             });
             QVERIFY(!caja->isVisible());
@@ -212,7 +212,7 @@ class PruebaAcerca : public QObject {
         QVERIFY(alCerrar);
 
         // Closed: no timer, no change.
-        QVERIFY(NingunTemporizador(caja));
+        QVERIFY(ningunTemporizador(caja));
         const bool ocultoAlCerrar = control<QLabel>(caja, "i2")->isHidden();
         {
             Tics tics(caja);
@@ -226,7 +226,7 @@ class PruebaAcerca : public QObject {
             Tics tics(caja);
             QWidget* alAbrir = nullptr;
             QTimer::singleShot(0, caja, [&] {
-                alAbrir = Arriba(caja);
+                alAbrir = arribaDe(caja);
                 QTRY_VERIFY_WITH_TIMEOUT(tics.momentos.size() >= 2, PlazoMs);
                 control<QPushButton>(caja, "OKButton")->click();
             });
@@ -239,7 +239,7 @@ class PruebaAcerca : public QObject {
             QCOMPARE(tics.arriba[1], alCerrar);
             QVERIFY(tics.momentos.first() >= 450);
         }
-        QVERIFY(NingunTemporizador(caja));
+        QVERIFY(ningunTemporizador(caja));
     }
 
     void teclas_data() {
@@ -260,20 +260,20 @@ class PruebaAcerca : public QObject {
         TAboutBox* caja = AboutBox;
         bool abierta = false;
         bool animada = false;
-        const int dado = DentroDeLaCaja(
+        const int dado = dentroDeLaCaja(
             caja,
             [&] {
                 QTRY_VERIFY(caja->isActiveWindow());
                 if (accion == "Esc")
-                    Pulsar(caja, Qt::Key_Escape);
+                    pulsar(caja, Qt::Key_Escape);
                 else if (accion == "Return")
-                    Pulsar(caja, Qt::Key_Return);
+                    pulsar(caja, Qt::Key_Return);
                 else if (accion == "Enter")
-                    Pulsar(caja, Qt::Key_Enter);
+                    pulsar(caja, Qt::Key_Enter);
                 else if (accion == "click")
                     QTest::mouseClick(control<QPushButton>(caja, "OKButton"), Qt::LeftButton);
                 else if (accion == "Alt+A")
-                    Pulsar(caja, Qt::Key_A, Qt::AltModifier);
+                    pulsar(caja, Qt::Key_A, Qt::AltModifier);
                 else
                     caja->close();
                 // A mnemonic clicks the button a moment later, as a
@@ -290,7 +290,7 @@ class PruebaAcerca : public QObject {
         QCOMPARE(animada, !cierra);
         QCOMPARE(dado, resultado);
         QVERIFY(!caja->isVisible());
-        QVERIFY(NingunTemporizador(caja));
+        QVERIFY(ningunTemporizador(caja));
     }
 
     // Pictures that cannot be read or decoded leave their frame empty; the
@@ -315,7 +315,7 @@ class PruebaAcerca : public QObject {
         QVERIFY(control<QLabel>(&caja, "i1")->pixmap().isNull());
         QVERIFY(control<QLabel>(&caja, "i2")->pixmap().isNull());
         bool abierta = false;
-        const int dado = DentroDeLaCaja(
+        const int dado = dentroDeLaCaja(
             &caja,
             [&] {
                 QVERIFY(caja.isVisible());

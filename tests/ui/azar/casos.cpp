@@ -578,7 +578,7 @@ int main(int argc, char** argv) {
     avisosDeQt = qInstallMessageHandler(filtrarAvisos);
     QApplication app(argc, argv);
 
-    azar::sembrar(SemillaDePrueba());
+    azar::sembrar(semillaDePrueba());
     const long acciones = static_cast<long>(leerEntorno("HANOI_ACCIONES", 10000));
     std::printf("%ld acciones\n", acciones);
     std::fflush(stdout);

@@ -76,15 +76,15 @@ void comprobar(const Conductor& c, const char* cuando) {
     EXIGIR(j.Torres(1).Cuenta + j.Torres(2).Cuenta + j.Torres(3).Cuenta == n,
            "las tres cuentas no suman NumDiscos" + donde);
 
-    const int W = control<Tablero>(&w, "pTablero")->width();
-    const int H = control<Tablero>(&w, "pTablero")->height();
+    const int anchoTablero = control<Tablero>(&w, "pTablero")->width();
+    const int altoTablero = control<Tablero>(&w, "pTablero")->height();
     const QSet<Figura*> figuras = c.figurasDelTablero();
-    const int alto = AltoDisco(H, n);
+    const int alto = AltoDisco(altoTablero, n);
     std::vector<bool> visto(n + 1, false);
     int verdes = 0;
     Forma* verde = nullptr;
     for (int t = 1; t <= 3; ++t) {
-        const Rect rp = RectPalo(W, H, t);
+        const Rect rp = RectPalo(anchoTablero, altoTablero, t);
         auto* palo = static_cast<Forma*>(j.Torres(t).Palo);
         EXIGIR(figuras.contains(j.Torres(t).Palo), "un palo no es del tablero actual" + donde);
         EXIGIR(palo->geometry() ==
@@ -105,13 +105,14 @@ void comprobar(const Conductor& c, const char* cuando) {
             EXIGIR(ranura.Forma && figuras.contains(ranura.Forma),
                    "un disco no es del tablero actual" + cual + donde);
             auto* d = static_cast<Forma*>(ranura.Forma);
-            const int ancho = AnchoDisco(W, n, ranura.Numero);
-            const QRect esperado(LeftRanura(W, t, ancho), TopRanura(alto, n, r), std::max(0, ancho),
-                                 std::max(0, alto));
+            const int ancho = AnchoDisco(anchoTablero, n, ranura.Numero);
+            const QRect esperado(LeftRanura(anchoTablero, t, ancho), TopRanura(alto, n, r),
+                                 std::max(0, ancho), std::max(0, alto));
             if (d->geometry() != esperado) {
                 fallar("un disco no está donde lo pone la regla de ranuras" + cual + ": está en " +
                        lugar(d->geometry()) + ", debería en " + lugar(esperado) + " (tablero " +
-                       std::to_string(W) + "x" + std::to_string(H) + ")" + donde);
+                       std::to_string(anchoTablero) + "x" + std::to_string(altoTablero) + ")" +
+                       donde);
             }
             EXIGIR(!d->isHidden(), "un disco quedó oculto" + cual + donde);
             if (d->color() == Verde) {
@@ -155,7 +156,7 @@ void comprobar(const Conductor& c, const char* cuando) {
     }
 
     for (int i = 0; i < 4; ++i) {
-        EXIGIR(control<BarraEstado>(&w, "sbStatus")->ancho(i) == AnchoPanelEstado(W),
+        EXIGIR(control<BarraEstado>(&w, "sbStatus")->ancho(i) == AnchoPanelEstado(anchoTablero),
                "un panel de estado no mide W div 4" + donde);
     }
     const int ancho = control<QFrame>(&w, "pControles")->width();

@@ -12,7 +12,7 @@
 namespace azar {
 namespace {
 
-std::uint64_t semilla_ = 0;
+std::uint64_t semillaDeLaPrueba = 0;
 std::mt19937_64 generador;
 long numeroAccion = 0;
 std::mutex cerrojo;              // the watchdog reads what the GUI thread writes
@@ -29,12 +29,13 @@ std::int64_t ahoraMs() {
 void informe(const std::string& que) {
     std::lock_guard<std::mutex> g(cerrojo);
     std::fprintf(stderr, "\nFALLO con semilla %llu en la acción %s:\n  %s\nÚltimas acciones:\n",
-                 static_cast<unsigned long long>(semilla_), accionActual.c_str(), que.c_str());
+                 static_cast<unsigned long long>(semillaDeLaPrueba), accionActual.c_str(),
+                 que.c_str());
     for (const std::string& a : ultimas) {
         std::fprintf(stderr, "  %s\n", a.c_str());
     }
     std::fprintf(stderr, "Repetir con HANOI_SEMILLA=%llu\n",
-                 static_cast<unsigned long long>(semilla_));
+                 static_cast<unsigned long long>(semillaDeLaPrueba));
     std::fflush(stderr);
     std::fflush(stdout);
 }
@@ -42,7 +43,7 @@ void informe(const std::string& que) {
 } // namespace
 
 void sembrar(std::uint64_t semilla) {
-    semilla_ = semilla;
+    semillaDeLaPrueba = semilla;
     generador.seed(semilla);
     avanzar();
 }
