@@ -142,6 +142,7 @@ TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
     // must follow before the first drag.
     AvisarCambiosDeMarco(this, [this] { sueloDeAltura(); });
 
+    wayland_ = QGuiApplication::platformName() == QLatin1String("wayland");
     juego.SeparadorDecimal = separadorDelUsuario();
     conectarBotones(true);
     juego.FormCreate();
@@ -451,17 +452,25 @@ bool TfPrincipal::textosAlDia() {
     return sbStatus->aplicarAtrasados(juego.Retardo > 0 ? 0 : MsRefrescoPantalla);
 }
 
+// A Wayland compositor gives a window's buffer back only once it has shown
+// it, at its next frame, and Qt then paints into another buffer, which it
+// first fills with a copy of the whole window. So one synchronous repaint per
+// move at pause 0 would wait for the screen each time, and every pass of
+// events that drew the board would copy the window once more. There the
+// solution brings the board to the screen at once at most once per refresh,
+// its event passes leave the board to that repaint, and the changes in
+// between wait for it, while the solution goes on. With a pause every move
+// still shows at once.
+bool TfPrincipal::unaVezPorRefresco() const { return wayland_ && juego.Retardo == 0; }
+
 void TfPrincipal::repintar() {
     if (!pTablero) {
         return;
     }
-    // A Wayland compositor gives a window's buffer back only once it has
-    // shown it, at its next frame, so one synchronous repaint per move at
-    // pause 0 would wait for the screen each time. There the board is
-    // brought to the screen at once at most once per refresh; the changes in
-    // between are already queued and go with the next frame, while the
-    // solution goes on. With a pause every move still shows at once.
-    if (juego.Retardo == 0 && QGuiApplication::platformName() == QLatin1String("wayland")) {
+    // The solution brings the board's changes to the screen itself, here
+    // and in its event passes; until it ends they are only gathered.
+    pTablero->setDiferido(true);
+    if (unaVezPorRefresco()) {
         const QScreen* pantalla = screen();
         const qreal hz = pantalla && pantalla->refreshRate() > 0 ? pantalla->refreshRate() : 60;
         if (ultimoRepintado_.isValid() && ultimoRepintado_.nsecsElapsed() < qint64(1e9 / hz)) {
@@ -500,6 +509,10 @@ void TfPrincipal::escribirPanel(int panel, std::string_view texto) {
 }
 
 void TfPrincipal::mostrarMensaje(std::string_view texto) {
+    // The board as it is behind the box, whatever the box leaves waiting.
+    if (pTablero) {
+        pTablero->publicar();
+    }
     ShowMessage(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
 }
 
@@ -508,6 +521,11 @@ void TfPrincipal::avisoAuto() {
 }
 
 void TfPrincipal::conectarBotones(bool conectados) {
+    // Attached again when the solution is over: what its last move
+    // changed goes to the screen as any other change does.
+    if (conectados && pTablero) {
+        pTablero->setDiferido(false);
+    }
     if (conectados == botonesConectados_) {
         return;
     }
@@ -525,8 +543,14 @@ void TfPrincipal::conectarBotones(bool conectados) {
 }
 
 void TfPrincipal::procesarEventos() {
-    // The pass repaints what the last move left, the disc back to maroon.
-    textosAlDia();
+    // The pass repaints what the last move left, the disc back to maroon,
+    // except where the board reaches the screen once per refresh.
+    if (!unaVezPorRefresco()) {
+        textosAlDia();
+        if (pTablero) {
+            pTablero->publicar();
+        }
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -113,12 +113,14 @@ class TfPrincipal : public QMainWindow, public Pantalla {
     BotonImagen* crearBotonTorre(int tag, const char* imagen);
     Forma* crearForma(bool redondeada);
     bool textosAlDia();
+    bool unaVezPorRefresco() const;
 
     QMetaObject::Connection clics_[3];
     bool botonesConectados_ = false;
     bool redimensionando_ = false;
     bool enPausa_ = false;          // a move of the solution waits in Sleep
     QElapsedTimer ultimoRepintado_; // the last repaint at pause 0 on Wayland
+    bool wayland_ = false;
 };
 
 extern TfPrincipal* fPrincipal;

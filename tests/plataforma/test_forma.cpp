@@ -5,6 +5,7 @@
 #include "tablero.h"
 
 #include <QImage>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -246,6 +247,49 @@ class PruebaForma : public QObject {
                 for (int x = zona.left(); x <= zona.right(); ++x)
                     QCOMPARE(parte.pixel(x, y), entero.pixel(x, y));
         }
+    }
+
+    // What the screen holds of the board, as painted so far; no new paint.
+    QColor enPantalla(int x, int y) {
+        const QImage img = tablero->screen()->grabWindow(tablero->winId()).toImage();
+        return img.pixelColor(origen + QPoint(x, y));
+    }
+
+    // Deferred, a change waits for the owner's repaint, and reaches the
+    // screen all the same within a refresh or two when none comes; leaving
+    // the mode, or handing the changes over, takes them to the next pass.
+    void losCambiosDiferidosLleganALaPantalla_data() {
+        QTest::addColumn<QString>("como");
+        QTest::newRow("nadie repinta") << "nadie";
+        QTest::newRow("repintado del dueño") << "repintar";
+        QTest::newRow("entregados al pase") << "publicar";
+        QTest::newRow("fin del modo") << "fin";
+    }
+    void losCambiosDiferidosLleganALaPantalla() {
+        QFETCH(QString, como);
+        Forma disco(TipoForma::RectanguloRedondeado, tablero);
+        disco.setColor(granate);
+        disco.setGeometry(QRect(origen, QSize(50, 10)));
+        QTRY_COMPARE(enPantalla(25, 5), granate);
+        tablero->setDiferido(true);
+        disco.setColor(verde);
+        QVERIFY(tablero->hayCambios());
+        if (como == "repintar") {
+            tablero->repintarCambios();
+            QCOMPARE(enPantalla(25, 5), verde);
+            QVERIFY(!tablero->hayCambios());
+        } else if (como == "publicar") {
+            tablero->publicar();
+            QCoreApplication::processEvents();
+            QCOMPARE(enPantalla(25, 5), verde);
+        } else if (como == "fin") {
+            tablero->setDiferido(false);
+            QCoreApplication::processEvents();
+            QCOMPARE(enPantalla(25, 5), verde);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(enPantalla(25, 5), verde, 1000);
+        }
+        QVERIFY(!tablero->hayCambios());
     }
 
     void losClicsVanAlTablero() {
