@@ -504,8 +504,7 @@ void TfPrincipal::cronometro(bool activo) {
 }
 
 void TfPrincipal::escribirPanel(int panel, std::string_view texto) {
-    sbStatus->setTexto(panel,
-                       QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+    sbStatus->setTextoUtf8(panel, texto);
 }
 
 void TfPrincipal::mostrarMensaje(std::string_view texto) {
