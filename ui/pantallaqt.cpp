@@ -32,6 +32,9 @@ QColor colorDe(Color c) {
 
 } // namespace
 
+PantallaQt::PantallaQt(TfPrincipal& ventana)
+    : ventana_(ventana), wayland_(QGuiApplication::platformName() == QLatin1String("wayland")) {}
+
 void PantallaQt::destruirTablero() {
     delete ventana_.pTablero;
     ventana_.pTablero = nullptr;
@@ -87,18 +90,25 @@ bool PantallaQt::textosAlDia() {
                                                                             : MsRefrescoPantalla);
 }
 
+// A Wayland compositor gives a window's buffer back only once it has shown
+// it, at its next frame, and Qt then paints into another buffer, which it
+// first fills with a copy of the whole window. So one synchronous repaint per
+// move at pause 0 would wait for the screen each time, and every pass of
+// events that drew the board would copy the window once more. There the
+// solution brings the board to the screen at once at most once per refresh,
+// its event passes leave the board to that repaint, and the changes in
+// between wait for it, while the solution goes on. With a pause every move
+// still shows at once.
+bool PantallaQt::unaVezPorRefresco() const { return wayland_ && ventana_.juego.Retardo() == 0; }
+
 void PantallaQt::repintar() {
     if (!ventana_.pTablero) {
         return;
     }
-    // A Wayland compositor gives a window's buffer back only once it has
-    // shown it, at its next frame, so one synchronous repaint per move at
-    // pause 0 would wait for the screen each time. There the board is
-    // brought to the screen at once at most once per refresh; the changes in
-    // between are already queued and go with the next frame, while the
-    // solution goes on. With a pause every move still shows at once.
-    if (ventana_.juego.Retardo() == 0 &&
-        QGuiApplication::platformName() == QLatin1String("wayland")) {
+    // The solution brings the board's changes to the screen itself, here
+    // and in its event passes; until it ends they are only gathered.
+    ventana_.pTablero->setDiferido(true);
+    if (unaVezPorRefresco()) {
         const QScreen* pantalla = ventana_.screen();
         const qreal hz = pantalla && pantalla->refreshRate() > 0 ? pantalla->refreshRate() : 60;
         if (ultimoRepintado_.isValid() && ultimoRepintado_.nsecsElapsed() < qint64(1e9 / hz)) {
@@ -132,12 +142,14 @@ void PantallaQt::cronometro(bool activo) {
 }
 
 void PantallaQt::escribirPanel(PanelEstado panel, std::string_view texto) {
-    ventana_.sbStatus->setTexto(
-        static_cast<int>(panel),
-        QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+    ventana_.sbStatus->setTextoUtf8(static_cast<int>(panel), texto);
 }
 
 void PantallaQt::mostrarMensaje(std::string_view texto) {
+    // The board as it is behind the box, whatever the box leaves waiting.
+    if (ventana_.pTablero) {
+        ventana_.pTablero->publicar();
+    }
     ShowMessage(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
 }
 
@@ -146,6 +158,11 @@ void PantallaQt::avisoAuto() {
 }
 
 void PantallaQt::conectarBotones(bool conectados) {
+    // Attached again when the solution is over: what its last move
+    // changed goes to the screen as any other change does.
+    if (conectados && ventana_.pTablero) {
+        ventana_.pTablero->setDiferido(false);
+    }
     if (conectados == botonesConectados_) {
         return;
     }
@@ -163,8 +180,14 @@ void PantallaQt::conectarBotones(bool conectados) {
 }
 
 void PantallaQt::procesarEventos() {
-    // The pass repaints what the last move left, the disc back to maroon.
-    textosAlDia();
+    // The pass repaints what the last move left, the disc back to maroon,
+    // except where the board reaches the screen once per refresh.
+    if (!unaVezPorRefresco()) {
+        textosAlDia();
+        if (ventana_.pTablero) {
+            ventana_.pTablero->publicar();
+        }
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

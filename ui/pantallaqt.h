@@ -16,7 +16,7 @@ class TfPrincipal;
 
 class PantallaQt : public Pantalla {
   public:
-    explicit PantallaQt(TfPrincipal& ventana) : ventana_(ventana) {}
+    explicit PantallaQt(TfPrincipal& ventana);
 
     void destruirTablero() override;
     void crearTablero() override;
@@ -47,10 +47,12 @@ class PantallaQt : public Pantalla {
   private:
     Forma* crearForma(bool redondeada);
     bool textosAlDia();
+    bool unaVezPorRefresco() const;
 
     TfPrincipal& ventana_;
     QMetaObject::Connection clics_[3];
     bool botonesConectados_ = false;
     bool enPausa_ = false;
     QElapsedTimer ultimoRepintado_; // the last repaint at pause 0 on Wayland
+    bool wayland_ = false;
 };

@@ -95,6 +95,26 @@ class PruebaBarraEstado : public QObject {
         QCOMPARE(barra_->ancho(-1), 0);
     }
 
+    // The game writes its texts in UTF-8; they reach the panels whole, and
+    // a text the same as the one there leaves nothing waiting to be shown.
+    void losTextosEnUtf8LleganEnterosYLosIgualesNoCuentan() {
+        const char* textos[] = {"3 discos, mín. en 7 Movimientos", "Llevas 7 movimientos", "0.83s",
+                                "Velocidad: 8٫43 mov/seg"};
+        for (int i = 0; i < 4; ++i)
+            barra_->setTextoUtf8(i, textos[i]);
+        QVERIFY(barra_->aplicarAtrasados(0));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(barra_->texto(i), QString::fromUtf8(textos[i]));
+            QCOMPARE(barra_->etiqueta(i)->text(), QString::fromUtf8(textos[i]));
+        }
+        barra_->setTextoUtf8(3, textos[3]);
+        barra_->setTexto(1, QString::fromUtf8(textos[1]));
+        QVERIFY(!barra_->aplicarAtrasados(0));
+        barra_->setTextoUtf8(3, "Velocidad: 8٫44 mov/seg");
+        QVERIFY(barra_->aplicarAtrasados(0));
+        QCOMPARE(barra_->etiqueta(3)->text(), QString::fromUtf8("Velocidad: 8٫44 mov/seg"));
+    }
+
     void cambiarElTextoNoMueveNada() {
         barra_->setTexto(2, "Tiempo: 0,00");
         QCoreApplication::processEvents();

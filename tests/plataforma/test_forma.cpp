@@ -5,6 +5,7 @@
 #include "tablero.h"
 
 #include <QImage>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -246,6 +247,49 @@ class PruebaForma : public QObject {
                 for (int x = zona.left(); x <= zona.right(); ++x)
                     QCOMPARE(parte.pixel(x, y), entero.pixel(x, y));
         }
+    }
+
+    // What the screen holds of the board, as painted so far; no new paint.
+    QColor enPantalla(int x, int y) {
+        const QImage img = tablero_->screen()->grabWindow(tablero_->winId()).toImage();
+        return img.pixelColor(Origen + QPoint(x, y));
+    }
+
+    // Deferred, a change waits for the owner's repaint, and reaches the
+    // screen all the same within a refresh or two when none comes; leaving
+    // the mode, or handing the changes over, takes them to the next pass.
+    void losCambiosDiferidosLleganALaPantalla_data() {
+        QTest::addColumn<QString>("como");
+        QTest::newRow("nadie repinta") << "nadie";
+        QTest::newRow("repintado del dueño") << "repintar";
+        QTest::newRow("entregados al pase") << "publicar";
+        QTest::newRow("fin del modo") << "fin";
+    }
+    void losCambiosDiferidosLleganALaPantalla() {
+        QFETCH(QString, como);
+        Forma disco(TipoForma::RectanguloRedondeado, tablero_);
+        disco.setColor(Granate);
+        disco.setGeometry(QRect(Origen, QSize(50, 10)));
+        QTRY_COMPARE(enPantalla(25, 5), Granate);
+        tablero_->setDiferido(true);
+        disco.setColor(Verde);
+        QVERIFY(tablero_->hayCambios());
+        if (como == "repintar") {
+            tablero_->repintarCambios();
+            QCOMPARE(enPantalla(25, 5), Verde);
+            QVERIFY(!tablero_->hayCambios());
+        } else if (como == "publicar") {
+            tablero_->publicar();
+            QCoreApplication::processEvents();
+            QCOMPARE(enPantalla(25, 5), Verde);
+        } else if (como == "fin") {
+            tablero_->setDiferido(false);
+            QCoreApplication::processEvents();
+            QCOMPARE(enPantalla(25, 5), Verde);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(enPantalla(25, 5), Verde, 1000);
+        }
+        QVERIFY(!tablero_->hayCambios());
     }
 
     void losClicsVanAlTablero() {

@@ -7,12 +7,14 @@
 #include "plataforma/barraestado.h"
 #include "plataforma/botonimagen.h"
 #include "plataforma/forma.h"
+#include "plataforma/tablero.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,15 +23,17 @@
 // Calls back on every paint event of the objects it watches.
 class FiltroPintura : public QObject {
   public:
-    explicit FiltroPintura(std::function<void(QObject*)> f) : f_(std::move(f)) {}
+    explicit FiltroPintura(std::function<void(QObject*)> f)
+        : f_([f = std::move(f)](QObject* o, const QRegion&) { f(o); }) {}
+    explicit FiltroPintura(std::function<void(QObject*, const QRegion&)> f) : f_(std::move(f)) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint)
-            f_(o);
+            f_(o, static_cast<QPaintEvent*>(e)->region());
         return false;
     }
 
   private:
-    std::function<void(QObject*)> f_;
+    std::function<void(QObject*, const QRegion&)> f_;
 };
 
 class PruebaPrincipal : public QObject {
@@ -464,6 +468,42 @@ class PruebaPrincipal : public QObject {
         for (int k = 0; k < 7; ++k)
             QVERIFY2(pintados.contains(QStringLiteral("Llevas %1 movimientos").arg(k)),
                      qPrintable(pintados.join(QLatin1String(", "))));
+    }
+
+    // At pause 0 each move is two repaints with its disc green; the event
+    // pass after every even move paints that disc back in maroon, with no
+    // disc green, before the next move begins. And nothing of the board is
+    // left off the screen when the solution ends.
+    void cadaPaseDeLaSolucionMuestraElDiscoQueSeMovio() {
+        juego().PonerNumDiscos(5);
+        juego().PonerRetardo(0);
+        const Rgb rgb = RgbDe(Color::DiscoElegido);
+        const QColor verde(rgb.r, rgb.g, rgb.b);
+        Forma* ultimoVerde = nullptr;
+        QSet<std::int64_t> pasesConGranate;
+        FiltroPintura filtro([&](QObject*, const QRegion& region) {
+            if (!juego().EnAuto())
+                return;
+            Forma* verdeAhora = nullptr;
+            for (Forma* f : control<Tablero>(w_, "pTablero")->formas()) {
+                if (f->isVisible() && f->color() == verde)
+                    verdeAhora = f;
+            }
+            if (verdeAhora)
+                ultimoVerde = verdeAhora;
+            else if (ultimoVerde && region.contains(ultimoVerde->geometry()))
+                pasesConGranate << juego().Movimientos();
+        });
+        v_.alMostrar = [&](QMessageBox*) {
+            control<Tablero>(w_, "pTablero")->installEventFilter(&filtro);
+        };
+        w_->Auto1Click();
+        v_.alMostrar = nullptr;
+        QCOMPARE(juego().Torres(3).Cuenta, 5);
+        for (std::int64_t m = 2; m < 31; m += 2)
+            QVERIFY2(pasesConGranate.contains(m), qPrintable(QStringLiteral("jugada %1").arg(m)));
+        QCoreApplication::processEvents();
+        QVERIFY(!control<Tablero>(w_, "pTablero")->hayCambios());
     }
 
     void unaTeclaDuranteLaSolucionCancelaSinElegir() {

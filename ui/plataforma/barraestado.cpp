@@ -92,7 +92,7 @@ BarraEstado::BarraEstado(int paneles, QWidget* padre) : QStatusBar(padre) {
         // dimensions fixed a new text never asks the window for a new layout.
         etiqueta->setFixedWidth(AnchoInicial);
         paneles_.push_back(etiqueta);
-        textos_.push_back(QString());
+        textos_.emplace_back();
     }
     refresco_ = new QTimer(this);
     refresco_->setSingleShot(true);
@@ -114,17 +114,22 @@ BarraEstado::BarraEstado(int paneles, QWidget* padre) : QStatusBar(padre) {
 // from the event loop, 25 times a second at most, more often than a person
 // or a screen reader can read them. texto() always answers with the latest.
 void BarraEstado::setTexto(int panel, const QString& texto) {
-    if (panel < 0 || panel >= textos_.size() || textos_[panel] == texto)
+    setTextoUtf8(panel, texto.toStdString());
+}
+
+void BarraEstado::setTextoUtf8(int panel, std::string_view texto) {
+    if (panel < 0 || panel >= paneles() || textos_[panel] == texto)
         return;
-    textos_[panel] = texto;
-    if (!refresco_->isActive()) {
+    textos_[panel].assign(texto);
+    if (!pendientes_) {
+        pendientes_ = true;
         refresco_->start();
         pendiente_.start();
     }
 }
 
 bool BarraEstado::aplicarAtrasados(int ms) {
-    if (!refresco_->isActive() || pendiente_.nsecsElapsed() < qint64(ms) * 1000000)
+    if (!pendientes_ || pendiente_.nsecsElapsed() < qint64(ms) * 1000000)
         return false;
     aplicarTextos();
     return true;
@@ -132,13 +137,17 @@ bool BarraEstado::aplicarAtrasados(int ms) {
 
 void BarraEstado::aplicarTextos() {
     refresco_->stop();
+    pendientes_ = false;
     for (int i = 0; i < paneles_.size(); ++i) {
-        if (paneles_[i]->text() != textos_[i])
-            paneles_[i]->setText(textos_[i]);
+        const QString texto = QString::fromStdString(textos_[i]);
+        if (paneles_[i]->text() != texto)
+            paneles_[i]->setText(texto);
     }
 }
 
-QString BarraEstado::texto(int panel) const { return textos_.value(panel); }
+QString BarraEstado::texto(int panel) const {
+    return panel >= 0 && panel < paneles() ? QString::fromStdString(textos_[panel]) : QString();
+}
 
 void BarraEstado::setAncho(int panel, int px) {
     QLabel* etiqueta = paneles_.value(panel);

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QVector>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 class QLabel;
 class QTimer;
 
@@ -18,6 +22,9 @@ class BarraEstado : public QStatusBar {
 
     int paneles() const { return static_cast<int>(paneles_.size()); }
     void setTexto(int panel, const QString& texto);
+    // The same text in UTF-8: the automatic solution writes two texts per
+    // move, and only those that reach the panels need to become QStrings.
+    void setTextoUtf8(int panel, std::string_view texto);
     QString texto(int panel) const;
     void setAncho(int panel, int px);
     int ancho(int panel) const;
@@ -43,7 +50,8 @@ class BarraEstado : public QStatusBar {
     void ajustarAltura();
 
     QVector<QLabel*> paneles_;
-    QVector<QString> textos_;
+    std::vector<std::string> textos_; // the latest of each panel, in UTF-8
+    bool pendientes_ = false;         // some of them not on the panels yet
     QTimer* refresco_ = nullptr;
     QElapsedTimer pendiente_; // since the oldest text not yet on the panels
 };

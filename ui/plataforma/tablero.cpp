@@ -34,12 +34,41 @@ void Tablero::quitar(Forma* f) {
 
 void Tablero::cambio(const QRect& r) {
     cambios_ += r;
-    update(r);
+    if (!diferido_)
+        update(r);
 }
 
 void Tablero::repintarCambios() {
+    pintado_ = true;
     if (!cambios_.isEmpty())
         repaint(cambios_);
+}
+
+void Tablero::publicar() {
+    if (!cambios_.isEmpty())
+        update(cambios_);
+}
+
+void Tablero::setDiferido(bool diferido) {
+    if (diferido == diferido_)
+        return;
+    diferido_ = diferido;
+    if (!diferido) {
+        vigia_->stop();
+        publicar();
+        return;
+    }
+    if (!vigia_) {
+        vigia_ = new QTimer(this);
+        vigia_->setInterval(16); // one refresh of a 60 Hz screen, rounded down
+        connect(vigia_, &QTimer::timeout, this, [this] {
+            if (!pintado_)
+                publicar();
+            pintado_ = false;
+        });
+    }
+    pintado_ = false;
+    vigia_->start();
 }
 
 const QPixmap& Tablero::dibujoRedondeado(int ancho, int alto, QColor color) {

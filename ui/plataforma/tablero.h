@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QRgb>
+#include <QTimer>
 
 #include <vector>
 
@@ -32,6 +33,16 @@ class Tablero : public QFrame {
     // now, and nothing else of the board.
     void repintarCambios();
     bool hayCambios() const { return !cambios_.isEmpty(); }
+
+    // While deferred, what the shapes change is only gathered: the owner
+    // brings it to the screen with repintarCambios() or hands it to the
+    // event loop with publicar(). What neither has taken within a screen
+    // refresh is handed over all the same, so a change never stays off the
+    // screen, whatever the owner does meanwhile (a box that blocks it, say).
+    // Leaving the mode hands over what is left at once.
+    void setDiferido(bool diferido);
+    bool diferido() const { return diferido_; }
+    void publicar();
 
   protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -76,4 +87,7 @@ class Tablero : public QFrame {
     QHash<quint64, QPixmap> dibujos_;
     QHash<Clave, QPixmap> opacos_; // discs composed with what is behind them
     QRegion cambios_;              // changed by the shapes and not drawn yet
+    bool diferido_ = false;
+    bool pintado_ = false; // drawn by repintarCambios() since the watch last looked
+    QTimer* vigia_ = nullptr;
 };
