@@ -1089,7 +1089,8 @@ def _orden(argumentos):
         # It dies with this process, and a guardian ends it if this one is killed.
         proceso = subprocess.Popen(orden, env=env, preexec_fn=muere_con_esta_prueba())
         primero._anotar("pid", proceso.pid)
-        return proceso.wait()
+        estado = proceso.wait()
+        return 128 - estado if estado < 0 else estado  # killed by a signal: as a shell says it
     except FalloPrueba as fallo:
         print(f"entorno.py: {fallo}", file=sys.stderr)
         return 1

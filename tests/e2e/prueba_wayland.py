@@ -419,6 +419,8 @@ class UnArranqueBienvenida(CasoEscritorio):
     which start it is: one whose splash could not be painted in time, with starts left, only
     leaves its word in the file HANOI_E2E_SIN_PINTAR. Run by itself, it is the last start."""
 
+    lanzado_por_otro = True  # not a case of ctest's own
+
     @con_escritorio(WestonConBienvenida)
     def test_arranque(self):
         e = self.e
