@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <dlfcn.h>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -160,10 +161,13 @@ class SueloPintura {
     long long movimientos_ = 0;
 };
 
-// The game window with a stopwatch on every call the engine makes to it,
-// to tell where a move's time goes. Only used with --desglose.
-class PrincipalCronometrada : public TfPrincipal {
+// The game window's screen adapter with a stopwatch on every call the
+// engine makes to it, to tell where a move's time goes. Only used with
+// --desglose.
+class PantallaCronometrada : public PantallaDelegada {
   public:
+    using PantallaDelegada::PantallaDelegada;
+
     enum Llamada { Repintar, Panel, Eventos, Colorear, Mover, Otras, NumLlamadas };
     static constexpr const char* Nombres[NumLlamadas] = {"repintar (repaint del tablero)",
                                                          "escribirPanel (barra de estado)",
@@ -175,35 +179,35 @@ class PrincipalCronometrada : public TfPrincipal {
     long long veces[NumLlamadas] = {};
 
     void repintar() override {
-        medir(Repintar, [this] { TfPrincipal::repintar(); });
+        medir(Repintar, [this] { PantallaDelegada::repintar(); });
     }
-    void escribirPanel(int p, std::string_view t) override {
-        medir(Panel, [&] { TfPrincipal::escribirPanel(p, t); });
+    void escribirPanel(PanelEstado p, std::string_view t) override {
+        medir(Panel, [&] { PantallaDelegada::escribirPanel(p, t); });
     }
     void procesarEventos() override {
-        medir(Eventos, [this] { TfPrincipal::procesarEventos(); });
+        medir(Eventos, [this] { PantallaDelegada::procesarEventos(); });
     }
     void colorear(Figura* f, Color c) override {
-        medir(Colorear, [&] { TfPrincipal::colorear(f, c); });
+        medir(Colorear, [&] { PantallaDelegada::colorear(f, c); });
     }
     void ocultar(Figura* f) override {
-        medir(Mover, [&] { TfPrincipal::ocultar(f); });
+        medir(Mover, [&] { PantallaDelegada::ocultar(f); });
     }
     void situar(Figura* f, int l, int t) override {
-        medir(Mover, [&] { TfPrincipal::situar(f, l, t); });
+        medir(Mover, [&] { PantallaDelegada::situar(f, l, t); });
     }
     void mostrar(Figura* f) override {
-        medir(Mover, [&] { TfPrincipal::mostrar(f); });
+        medir(Mover, [&] { PantallaDelegada::mostrar(f); });
     }
     void tamanoTablero(int& a, int& h) override {
-        medir(Otras, [&] { TfPrincipal::tamanoTablero(a, h); });
+        medir(Otras, [&] { PantallaDelegada::tamanoTablero(a, h); });
     }
     void pausa(int ms) override {
-        medir(Otras, [&] { TfPrincipal::pausa(ms); });
+        medir(Otras, [&] { PantallaDelegada::pausa(ms); });
     }
     std::uint32_t tick() override {
         std::uint32_t t = 0;
-        medir(Otras, [&] { t = TfPrincipal::tick(); });
+        medir(Otras, [&] { t = PantallaDelegada::tick(); });
         return t;
     }
     void reiniciar() {
@@ -272,16 +276,16 @@ void imprimirContadorX(const char* parte, const ContadorX& antes, long long movi
                 (ahora.bytes - antes.bytes) / m / 1024);
 }
 
-void imprimirDesglose(const PrincipalCronometrada& v, long long movimientos, double total,
+void imprimirDesglose(const PantallaCronometrada& v, long long movimientos, double total,
                       double cpu) {
     std::printf("\ndesglose de (a), por movimiento (%lld movimientos, %.1f us cada uno, de ellos"
                 " %.1f us de CPU de este proceso):\n",
                 movimientos, 1e6 * total / movimientos, 1e6 * cpu / movimientos);
     double medido = 0;
-    for (int i = 0; i < PrincipalCronometrada::NumLlamadas; ++i) {
+    for (int i = 0; i < PantallaCronometrada::NumLlamadas; ++i) {
         medido += v.segundos[i];
         std::printf("  %-34s %8.1f us  %5.1f %%  (%.2f llamadas)\n",
-                    PrincipalCronometrada::Nombres[i], 1e6 * v.segundos[i] / movimientos,
+                    PantallaCronometrada::Nombres[i], 1e6 * v.segundos[i] / movimientos,
                     100 * v.segundos[i] / total, static_cast<double>(v.veces[i]) / movimientos);
     }
     std::printf("  %-34s %8.1f us  %5.1f %%\n", "motor y medición",
@@ -292,17 +296,17 @@ void imprimirDesglose(const PrincipalCronometrada& v, long long movimientos, dou
 // last move; the notice before it is closed as soon as it shows.
 double rondaVentana(int discos, long long& movimientos) {
     Juego& juego = fPrincipal->juego;
-    juego.Retardo = 0;
-    juego.NumDiscos = discos;
+    juego.PonerRetardo(0);
+    juego.PonerNumDiscos(discos);
     fPrincipal->Auto1Click();
     const std::uint32_t fin = GetTickCount();
-    movimientos = juego.Movimientos;
-    if (juego.Torres[3].Cuenta != discos) {
+    movimientos = juego.Movimientos();
+    if (juego.Torres(3).Cuenta != discos) {
         std::printf("  (!) la solución no terminó: %d discos en la torre 3\n",
-                    juego.Torres[3].Cuenta);
+                    juego.Torres(3).Cuenta);
         movimientos = 0;
     }
-    const double s = static_cast<std::uint32_t>(fin - juego.Inicio) / 1000.0;
+    const double s = static_cast<std::uint32_t>(fin - juego.Inicio()) / 1000.0;
     return s > 0 ? movimientos / s : 0;
 }
 
@@ -319,13 +323,13 @@ double motorSolo(int discos, double segundos, long long& movimientos, double& us
     PantallaNula nula(tickQuieto);
     Juego juego(nula);
     juego.FormCreate();
-    juego.Retardo = 0;
-    juego.NumDiscos = discos;
+    juego.PonerRetardo(0);
+    juego.PonerNumDiscos(discos);
     movimientos = 0;
     const auto t0 = std::chrono::steady_clock::now();
     do {
         juego.Auto1Click();
-        movimientos += juego.Movimientos;
+        movimientos += juego.Movimientos();
     } while (bench::segundosDesde(t0) < segundos);
     usados = bench::segundosDesde(t0);
     return movimientos / usados;
@@ -364,14 +368,21 @@ int main(int argc, char** argv) {
     PrepararEntornoQt();
     int qargc = 1;
     QApplication app(qargc, argv);
-    PrincipalCronometrada* cronometrada = op.desglose ? new PrincipalCronometrada : nullptr;
-    bench::arrancar(cronometrada);
+    PantallaCronometrada* cronometrada = nullptr;
+    bench::arrancar(
+        op.desglose ? new TfPrincipal(nullptr,
+                                      [&cronometrada](Pantalla& propia) {
+                                          auto p = std::make_unique<PantallaCronometrada>(propia);
+                                          cronometrada = p.get();
+                                          return p;
+                                      })
+                    : nullptr);
     const QSize pantalla = app.primaryScreen()->size();
     // A first game of the same size, so the board exists at its final size.
-    fPrincipal->juego.NumDiscos = op.discos;
+    fPrincipal->juego.PonerNumDiscos(op.discos);
     fPrincipal->Nuevojuego1Click();
     bench::procesarDurante(100);
-    const QSize tablero = fPrincipal->pTablero->size();
+    const QSize tablero = fPrincipal->findChild<Tablero*>(QStringLiteral("pTablero"))->size();
     const long long porSolucion = (1LL << op.discos) - 1;
     std::printf("plataforma %s, pantalla %dx%d, ventana %dx%d, tablero %dx%d\n",
                 qPrintable(bench::plataforma()), pantalla.width(), pantalla.height(),
@@ -384,7 +395,9 @@ int main(int argc, char** argv) {
     QWidget ventanaSuelo;
     ventanaSuelo.setWindowTitle(QStringLiteral("suelo"));
     Lienzo lienzo(&ventanaSuelo);
-    lienzo.setGeometry(QRect(fPrincipal->pTablero->mapTo(fPrincipal, QPoint(0, 0)), tablero));
+    lienzo.setGeometry(QRect(fPrincipal->findChild<Tablero*>(QStringLiteral("pTablero"))
+                                 ->mapTo(fPrincipal, QPoint(0, 0)),
+                             tablero));
     SueloPintura suelo(lienzo, tablero.width(), tablero.height(), op.discos);
 
     const bool conVentana = op.partes.find('a') != std::string::npos;

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     const int calentamiento = std::min(100, op.partidas);
     bench::Memoria tras100;
     for (int i = 1; i <= op.partidas; ++i) {
-        fPrincipal->juego.NumDiscos = discos(azar);
+        fPrincipal->juego.PonerNumDiscos(discos(azar));
         fPrincipal->Nuevojuego1Click();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (i == calentamiento) {
@@ -85,24 +85,24 @@ int main(int argc, char** argv) {
     // A short solution first: the first notice box loads the message box's
     // icon and style once, which is no growth of the solution itself.
     Juego& juego = fPrincipal->juego;
-    juego.Retardo = 0;
-    juego.NumDiscos = 3;
+    juego.PonerRetardo(0);
+    juego.PonerNumDiscos(3);
     fPrincipal->Auto1Click();
     bench::procesarDurante(100);
     const bench::Memoria corta = bench::leerMemoria();
     imprimir("tras una solución de 7 movimientos", corta);
 
-    juego.NumDiscos = op.discosSolucion;
+    juego.PonerNumDiscos(op.discosSolucion);
     const auto t0 = std::chrono::steady_clock::now();
     fPrincipal->Auto1Click();
     const double s = bench::segundosDesde(t0);
     bench::procesarDurante(100);
     const bench::Memoria solucion = bench::leerMemoria();
     std::snprintf(texto, sizeof texto, "tras una solución de %lld movimientos",
-                  static_cast<long long>(juego.Movimientos));
+                  static_cast<long long>(juego.Movimientos()));
     imprimir(texto, solucion);
     std::printf("  (%d discos, %.1f s, %.0f mov/s)\n\n", op.discosSolucion, s,
-                juego.Movimientos / s);
+                juego.Movimientos() / s);
 
     std::snprintf(texto, sizeof texto, "crecimiento por %d partidas", op.partidas);
     imprimirCrecimiento(texto, arranque, partidas);
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     imprimirCrecimiento("crecimiento por la primera solución", partidas, corta, false);
     imprimirCrecimiento("crecimiento por la solución larga", corta, solucion);
 
-    const bool completa = juego.Torres[3].Cuenta == op.discosSolucion;
+    const bool completa = juego.Torres(3).Cuenta == op.discosSolucion;
     Aplicacion::setObservadorMensajes({});
     DestruirVentanas();
     return completa ? 0 : 1;

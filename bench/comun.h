@@ -66,7 +66,8 @@ inline void cerrarAvisos() {
 
 // The program's start-up minus the splash, so the game window shows at once
 // instead of 1.5 s later, maximised, with every notice closed as it opens. A
-// benchmark may hand in a game window of its own that watches its calls.
+// benchmark may hand in a game window of its own, whose screen adapter it
+// wraps to time the engine's calls.
 inline void arrancar(TfPrincipal* principal = nullptr) {
     CrearVentanas(Splash::Sin, principal);
     cerrarAvisos();

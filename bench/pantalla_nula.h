@@ -32,7 +32,7 @@ class PantallaNula : public Pantalla {
     void pausa(int) override {}
     void pitido() override {}
     void cronometro(bool) override {}
-    void escribirPanel(int, std::string_view) override {}
+    void escribirPanel(PanelEstado, std::string_view) override {}
     void mostrarMensaje(std::string_view) override {}
     void avisoAuto() override {}
     void conectarBotones(bool) override {}

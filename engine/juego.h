@@ -57,23 +57,31 @@ class Juego {
     Juego(const Juego&) = delete;
     Juego& operator=(const Juego&) = delete;
 
-    // Game state. Towers and slots are numbered from 1; index 0 is unused.
-    bool EnAuto = false;
-    bool CancelarAuto = false;
-    std::int32_t Retardo = 0;
-    std::int32_t NumDiscos = 0;
-    std::int64_t Movimientos = 0;
-    std::uint32_t Inicio = 0;
-    bool Competicion = false;
-    std::int64_t Puntuacion = 0;
-    std::int32_t Origen = 0;
-    std::int32_t Destino = 0;
-    bool TableroCreado = false;
-    Torre Torres[4];
-    Ranura Discos[4][MaxDiscos + 1];
-
+    // Game state, read here and changed only through the operations below.
+    // Towers and slots are numbered from 1; index 0 is unused.
+    bool EnAuto() const { return enAuto_; }
+    bool CancelarAuto() const { return cancelarAuto_; }
+    std::int32_t Retardo() const { return retardo_; }
+    std::int32_t NumDiscos() const { return numDiscos_; }
+    std::int64_t Movimientos() const { return movimientos_; }
+    std::uint32_t Inicio() const { return inicio_; }
+    bool Competicion() const { return competicion_; }
+    std::int64_t Puntuacion() const { return puntuacion_; }
+    std::int32_t Origen() const { return origen_; }
+    std::int32_t Destino() const { return destino_; }
+    bool TableroCreado() const { return tableroCreado_; }
+    const Torre& Torres(int t) const { return torres_[t]; }
+    const Ranura& Discos(int t, int ranura) const { return discos_[t][ranura]; }
     // Decimal separator of the speed text, from the user's locale (UTF-8).
-    std::string SeparadorDecimal = ",";
+    const std::string& SeparadorDecimal() const { return separadorDecimal_; }
+
+    // The disc count of the next game (of "Nuevo juego" and "Auto"), kept
+    // within MinDiscos..MaxDiscos; the pause between the moves of the
+    // automatic solution, within what the speeds 0..VelocidadMaxima give;
+    // the separator of the speed text.
+    void PonerNumDiscos(int n);
+    void PonerRetardo(int ms);
+    void PonerSeparadorDecimal(std::string separador);
 
     void FormCreate();
     void NuevoJuego(int n);
@@ -126,9 +134,23 @@ class Juego {
     // The size of the top disc of every tower, 0 for an empty one.
     void Arriba(int arriba[4]) const;
     // Disc number k as the player counts it: 1 is the smallest.
-    int Tamano(int numero) const { return NumDiscos - numero + 1; }
+    int Tamano(int numero) const { return numDiscos_ - numero + 1; }
 
     Pantalla& pantalla_;
+    bool enAuto_ = false;
+    bool cancelarAuto_ = false;
+    std::int32_t retardo_ = 0;
+    std::int32_t numDiscos_ = 0;
+    std::int64_t movimientos_ = 0;
+    std::uint32_t inicio_ = 0;
+    bool competicion_ = false;
+    std::int64_t puntuacion_ = 0;
+    std::int32_t origen_ = 0;
+    std::int32_t destino_ = 0;
+    bool tableroCreado_ = false;
+    Torre torres_[4];
+    Ranura discos_[4][MaxDiscos + 1];
+    std::string separadorDecimal_ = ",";
     bool terminando_ = false;
     std::uint64_t partida_ = 0;
     std::string textoPanel2_;

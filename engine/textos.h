@@ -1,29 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text the engine writes: the four status panels, the number formats
-// they use, the conversion of typed numbers, and the messages and notice it
-// has shown to the player.
+// Every text the engine writes: the four status panels, the messages and the
+// notice it shows to the player, and what a screen reader says. The number
+// formats they use are in numeros.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-// Speed format: general notation with five significant digits, ties rounded
-// away from zero on the exact value of the double; fixed notation from
-// 0.0001 to 99999, scientific (1,2346E5, 5E-5) otherwise. The separator is
-// the locale's, in UTF-8 (the Arabic one takes two bytes); an empty one, or
-// one longer than MaxSeparador bytes, is written as ",".
-constexpr std::size_t MaxSeparador = 8;
-std::string FloatToStrF(double valor, std::string_view separadorDecimal);
-
-// Typed integer: leading spaces, one optional sign, then decimal digits or
-// hexadecimal digits after "$", "x", "X", "0x" or "0X". Anything else, and
-// values outside 32 bits, fail and leave `valor` untouched.
-bool StrToInt(std::string_view texto, std::int32_t& valor);
-
-// Plain decimal digits, minus sign for negatives, no grouping.
-std::string IntToStr(std::int64_t valor);
 
 // 2^n - 1 as a 64-bit integer, n = 0..63.
 std::int64_t MinimoMovimientos(int n);
@@ -80,4 +65,3 @@ std::string TextoAutoCancelada(std::int64_t movimientos);
 std::size_t EscribirMovimientos(char* buf, std::int64_t movimientos);
 std::size_t EscribirTiempo(char* buf, std::uint32_t ms);
 std::size_t EscribirVelocidad(char* buf, double v, std::string_view separadorDecimal);
-std::size_t EscribirFloat(char* buf, double valor, std::string_view separadorDecimal);

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <random>
 
-inline std::uint64_t SemillaDePrueba() {
+inline std::uint64_t semillaDePrueba() {
     std::uint64_t semilla = 0;
     const char* dada = std::getenv("HANOI_SEMILLA");
     if (dada && *dada) {

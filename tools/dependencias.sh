@@ -29,7 +29,7 @@ juego=(
 # compositor, GNOME Shell with its XWayland and gdbus to talk to it, the
 # Orca screen reader, GNOME's own face and the GTK theme through which Qt
 # takes GNOME's font), the checks of the desktop entry, metainfo and manual
-# page, and clang-format for the layout of the C++.
+# page, clang-format for the layout of the C++ and clang-tidy for its names.
 # Orca's case listens: speech-dispatcher with its audio plugins (an ALSA
 # device that throws the sound away), espeak-ng to time each line, the
 # Spanish locale built from `locales`, and gsettings (libglib2.0-bin,
@@ -42,7 +42,7 @@ pruebas=(
   fonts-cantarell qt6-gtk-platformtheme
   speech-dispatcher speech-dispatcher-audio-plugins espeak-ng locales
   dconf-gsettings-backend
-  appstream desktop-file-utils man-db clang-format-14
+  appstream desktop-file-utils man-db clang-format-14 clang-tidy-14
 )
 # Re-rendering the pictures of assets/ from their SVG sources.
 imagenes=(librsvg2-bin imagemagick)

@@ -18,6 +18,8 @@ nucleos=$(nproc)
 construccion=${HANOI_BUILD:-build}
 cmake -S . -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$construccion" -j"$nucleos"
+# The case rule of the README's names, on the sources just built.
+bash tools/nombres.sh "$construccion"
 ctest --test-dir "$construccion" --output-on-failure -j"$nucleos"
 
 # Every test carries one of the labels that "ctest -L" selects by; one added

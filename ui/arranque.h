@@ -21,9 +21,9 @@ enum class Splash { Con, Sin };
 // in that order: the splash timer runs while the others are made, and the
 // dialog reads the game window's settings. Tests and benchmarks leave the
 // splash out, whose timer would show the game window 1.5 s later. A game
-// window of the caller's own (one that watches its calls) is taken over
-// instead of a new one. The desktop's text is the platform's (its theme's
-// font) unless `escritorio` gives another.
+// window of the caller's own (one whose screen adapter is wrapped to watch
+// the engine's calls) is taken over instead of a new one. The desktop's text
+// is the platform's (its theme's font) unless `escritorio` gives another.
 void CrearVentanas(Splash splash, TfPrincipal* principal = nullptr,
                    const QFont* escritorio = nullptr);
 

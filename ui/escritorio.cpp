@@ -13,8 +13,8 @@
 
 namespace {
 
-const char* const kSinEscritorio = "hanoi: este juego necesita un escritorio gráfico (X11 o "
-                                   "Wayland) y no se ha encontrado ninguno.";
+const char* const TextoSinEscritorio = "hanoi: este juego necesita un escritorio gráfico (X11 o "
+                                       "Wayland) y no se ha encontrado ninguno.";
 
 QtMessageHandler anterior = nullptr;
 
@@ -61,7 +61,7 @@ bool HayEscritorio() {
 }
 
 int SinEscritorio() {
-    std::fprintf(stderr, "%s\n", kSinEscritorio);
+    std::fprintf(stderr, "%s\n", TextoSinEscritorio);
     std::fflush(stderr);
     return 1;
 }

@@ -7,6 +7,7 @@
 #include "plataforma/jpeg.h"
 #include "plataforma/letra.h"
 #include "plataforma/mensajes.h"
+#include "version.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -28,8 +29,8 @@ constexpr int AltoCliente = 235;
 constexpr int AnchoFotograma = 300;
 constexpr int AltoFotograma = 240; // 5 more than the client: the bottom rows are cut off
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, const QRect& caja,
-                 bool ajustar) {
+QLabel* crearEtiqueta(QWidget* padre, const char* nombre, const QString& texto, const QRect& caja,
+                      bool ajustar) {
     auto* etiqueta = new QLabel(texto, padre);
     etiqueta->setObjectName(QLatin1String(nombre));
     etiqueta->setGeometry(Escalar(caja));
@@ -39,7 +40,7 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, const
     return etiqueta;
 }
 
-QLabel* Imagen(QWidget* padre, const char* nombre, const char* descripcion) {
+QLabel* crearImagen(QWidget* padre, const char* nombre, const char* descripcion) {
     auto* imagen = new QLabel(padre);
     imagen->setObjectName(QLatin1String(nombre));
     imagen->setAccessibleName(QString::fromUtf8(descripcion));
@@ -86,22 +87,24 @@ TAboutBox::TAboutBox(QWidget* padre)
 
     // Created bottom to top: each new child lies above the ones before.
     // Only the frame on top is shown, so a screen reader meets one at a time.
-    i1 = Imagen(this, "i1", "Un pingüino levanta el disco verde sobre las tres torres");
-    i2 = Imagen(this, "i2", "Un pingüino deja el disco verde en la tercera torre");
+    i1 = crearImagen(this, "i1", "Un pingüino levanta el disco verde sobre las tres torres");
+    i2 = crearImagen(this, "i2", "Un pingüino deja el disco verde en la tercera torre");
     i2->hide();
     ponerFotogramas(QStringLiteral(":/imagenes/acerca1.jpg"),
                     QStringLiteral(":/imagenes/acerca2.jpg"));
 
-    Version = Etiqueta(this, "Version", QStringLiteral("Versión Velostrin 0.1"),
-                       QRect(328, 32, 64, 26), true);
-    ProductName = Etiqueta(this, "ProductName", QStringLiteral("Daziva za Zurov"),
-                           QRect(304, 8, 113, 13), false);
+    Version = crearEtiqueta(this, "Version",
+                            QStringLiteral("Versión Velostrin ") + QLatin1String(VersionPrograma),
+                            QRect(328, 32, 64, 26), true);
+    ProductName = crearEtiqueta(this, "ProductName", QStringLiteral("Daziva za Zurov"),
+                                QRect(304, 8, 113, 13), false);
     // The credits and contact lines are short enough for their boxes in the
     // program's face: "Programado por Daziva" and the mail address are not.
-    Copyright = Etiqueta(this, "Copyright", QStringLiteral("Programado por Zurov"),
-                         QRect(304, 72, 113, 13), false);
-    Comments = Etiqueta(this, "Comments", QStringLiteral("Equipo Daziva dazivazurov.org/hanoi"),
-                        QRect(304, 88, 113, 26), true);
+    Copyright = crearEtiqueta(this, "Copyright", QStringLiteral("Programado por Zurov"),
+                              QRect(304, 72, 113, 13), false);
+    Comments =
+        crearEtiqueta(this, "Comments", QStringLiteral("Equipo Daziva dazivazurov.org/hanoi"),
+                      QRect(304, 88, 113, 26), true);
 
     ProgramIcon = new QLabel(this);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
@@ -113,10 +116,10 @@ TAboutBox::TAboutBox(QWidget* padre)
     ProgramIcon->setPixmap(
         IconoPrograma().pixmap(QSize(Escalar(32), Escalar(32)), devicePixelRatioF()));
 
-    lDesign = Etiqueta(this, "lDesign", QStringLiteral("Diseño por Daziva"),
-                       QRect(304, 144, 113, 13), false);
-    Label1 =
-        Etiqueta(this, "Label1", QStringLiteral("dazivazurov.org"), QRect(304, 160, 113, 17), true);
+    lDesign = crearEtiqueta(this, "lDesign", QStringLiteral("Diseño por Daziva"),
+                            QRect(304, 144, 113, 13), false);
+    Label1 = crearEtiqueta(this, "Label1", QStringLiteral("dazivazurov.org"),
+                           QRect(304, 160, 113, 17), true);
 
     OKButton = new QPushButton(QStringLiteral("&Aceptar"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));

@@ -17,19 +17,6 @@ class TAboutBox : public QDialog {
     explicit TAboutBox(QWidget* padre = nullptr);
     int ShowModal();
 
-    // Controls, in stacking order from the bottom up.
-    QLabel* i1 = nullptr;
-    QLabel* i2 = nullptr; // above i1: showing it covers the first frame
-    QLabel* Version = nullptr;
-    QLabel* ProductName = nullptr;
-    QLabel* Copyright = nullptr;
-    QLabel* Comments = nullptr;
-    QLabel* ProgramIcon = nullptr;
-    QLabel* lDesign = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* OKButton = nullptr;
-    QTimer* tAcerca = nullptr;
-
     void tAcercaTimer();
 
     // Puts the two frames from JPEG files (resources or not); a frame that
@@ -47,6 +34,20 @@ class TAboutBox : public QDialog {
 
   private:
     void FormClose();
+
+    // Controls, in stacking order from the bottom up, found by tests under
+    // the same names (objectName).
+    QLabel* i1 = nullptr;
+    QLabel* i2 = nullptr; // above i1: showing it covers the first frame
+    QLabel* Version = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* Copyright = nullptr;
+    QLabel* Comments = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    QLabel* lDesign = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* OKButton = nullptr;
+    QTimer* tAcerca = nullptr;
 };
 
 // One frame of the animation: the JPEG bytes of the file, decoded by our own

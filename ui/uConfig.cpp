@@ -4,6 +4,7 @@
 #include "uConfig.h"
 
 #include "juego.h"
+#include "numeros.h"
 #include "textos.h"
 
 #include "plataforma/editetiquetado.h"
@@ -105,6 +106,13 @@ TfConfig::TfConfig(Juego& juego, QWidget* padre)
 
     bAceptar = boton(QStringLiteral("&Aceptar"), 8, dx, this);
     bCancelar = boton(QStringLiteral("&Cancelar"), 88, dx, this);
+    // The controls' own names, as tests find them.
+    leNumDiscos->setObjectName(QStringLiteral("leNumDiscos"));
+    udNumDiscos->setObjectName(QStringLiteral("udNumDiscos"));
+    leVelocidad->setObjectName(QStringLiteral("leVelocidad"));
+    udVelocidad->setObjectName(QStringLiteral("udVelocidad"));
+    bAceptar->setObjectName(QStringLiteral("bAceptar"));
+    bCancelar->setObjectName(QStringLiteral("bCancelar"));
     connect(bAceptar, &QPushButton::clicked, this, &TfConfig::bAceptarClick);
     connect(bCancelar, &QPushButton::clicked, this, &TfConfig::bCancelarClick);
 
@@ -132,22 +140,22 @@ int TfConfig::ShowModal() {
 
 // The spinners' ranges are already set, with the fields.
 void TfConfig::FormCreate() {
-    udNumDiscos->setPosicion(juego_.NumDiscos);
-    udVelocidad->setPosicion(VelocidadDeRetardo(juego_.Retardo));
+    udNumDiscos->setPosicion(juego_.NumDiscos());
+    udVelocidad->setPosicion(VelocidadDeRetardo(juego_.Retardo()));
 }
 
 void TfConfig::FormShow() {
     // The speed field is left as it was when the dialog last closed.
-    leNumDiscos->setText(aQString(IntToStr(juego_.NumDiscos)));
+    leNumDiscos->setText(aQString(IntToStr(juego_.NumDiscos())));
     leNumDiscos->setFocus(Qt::OtherFocusReason);
     leNumDiscos->selectAll();
 }
 
-void TfConfig::FormKeyPress(QChar Key) {
-    if (Key == QChar(13)) {
+void TfConfig::FormKeyPress(QChar tecla) {
+    if (tecla == QChar(13)) {
         bAceptarClick();
     }
-    if (Key == QChar(27)) {
+    if (tecla == QChar(27)) {
         bCancelarClick();
     }
 }

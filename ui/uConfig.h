@@ -21,16 +21,9 @@ class TfConfig : public QDialog {
     // Always opens at the same place on the screen, never centred.
     int ShowModal();
 
-    EditEtiquetado* leNumDiscos = nullptr;
-    UpDown* udNumDiscos = nullptr;
-    EditEtiquetado* leVelocidad = nullptr;
-    UpDown* udVelocidad = nullptr;
-    QPushButton* bAceptar = nullptr;
-    QPushButton* bCancelar = nullptr;
-
     void FormCreate();
     void FormShow();
-    void FormKeyPress(QChar Key);
+    void FormKeyPress(QChar tecla);
     void bAceptarClick();
     void bCancelarClick();
 
@@ -41,6 +34,14 @@ class TfConfig : public QDialog {
 
   private:
     bool previsto(QObject* objeto) const;
+
+    // Controls, found by tests under the same names (objectName).
+    EditEtiquetado* leNumDiscos = nullptr;
+    UpDown* udNumDiscos = nullptr;
+    EditEtiquetado* leVelocidad = nullptr;
+    UpDown* udVelocidad = nullptr;
+    QPushButton* bAceptar = nullptr;
+    QPushButton* bCancelar = nullptr;
 
     Juego& juego_;
 };

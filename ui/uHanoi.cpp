@@ -5,6 +5,7 @@
 
 #include "arranque.h"
 #include "geometria.h"
+#include "pantallaqt.h"
 #include "textos.h"
 #include "uAcercaDe.h"
 #include "uConfig.h"
@@ -51,9 +52,6 @@ const char* const TfPrincipal::TextoAyuda =
 
 namespace {
 
-constexpr int AltoControles = 115;
-constexpr int MsRefrescoPantalla = 16; // one refresh of a 60 Hz screen, rounded down
-
 // Everything under the menu and above the status bar: the board on top and
 // the button panel at the bottom. Its size changes are the window's too. It
 // outlives every board, so the focus and what a screen reader was told stay
@@ -73,13 +71,6 @@ class Cliente : public Anunciador {
   private:
     TfPrincipal* ventana_;
 };
-
-Forma* comoForma(Figura* f) { return static_cast<Forma*>(f); }
-
-QColor colorDe(Color c) {
-    const Rgb rgb = RgbDe(c);
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
 
 // The locale's own separator, also where it is not ASCII (Arabic, Persian).
 std::string separadorDelUsuario() { return QLocale().decimalPoint().toStdString(); }
@@ -111,7 +102,10 @@ QChar caracterConControl(const QKeyEvent* evento) {
 
 } // namespace
 
-TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
+TfPrincipal::TfPrincipal(QWidget* padre, EnvolverPantalla envolver)
+    : QMainWindow(padre), pantallaQt_(std::make_unique<PantallaQt>(*this)),
+      envoltorio_(envolver ? envolver(*pantallaQt_) : nullptr),
+      juego(envoltorio_ ? *envoltorio_ : static_cast<Pantalla&>(*pantallaQt_)) {
     setWindowTitle(QString::fromUtf8(TituloPrincipal));
     // Where it comes back to when un-maximised: as designed, at the factor
     // of the desktop's text, and wholly on the screen with its frame. The
@@ -134,6 +128,7 @@ TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
     setFocusProxy(cliente);
 
     tCrono = new QTimer(this);
+    tCrono->setObjectName(QStringLiteral("tCrono"));
     tCrono->setInterval(10);
     tCrono->setTimerType(Qt::PreciseTimer);
     connect(tCrono, &QTimer::timeout, this, [this] { juego.tCronoTimer(); });
@@ -142,8 +137,8 @@ TfPrincipal::TfPrincipal(QWidget* padre) : QMainWindow(padre) {
     // must follow before the first drag.
     AvisarCambiosDeMarco(this, [this] { sueloDeAltura(); });
 
-    juego.SeparadorDecimal = separadorDelUsuario();
-    conectarBotones(true);
+    juego.PonerSeparadorDecimal(separadorDelUsuario());
+    pantallaQt_->conectarBotones(true);
     juego.FormCreate();
 }
 
@@ -156,9 +151,19 @@ TfPrincipal::~TfPrincipal() {
     }
 }
 
+QPixmap TfPrincipal::imagenAlterna(int t) const {
+    return (t == 1 ? sb1alt : t == 2 ? sb2alt : sb3alt).glyph();
+}
+
+Pantalla& TfPrincipal::pantalla() {
+    return envoltorio_ ? *envoltorio_ : static_cast<Pantalla&>(*pantallaQt_);
+}
+
 void TfPrincipal::createActions() {
-    const auto accion = [this](const char* texto, QKeySequence atajo, void (TfPrincipal::*slot)()) {
+    const auto accion = [this](const char* nombre, const char* texto, QKeySequence atajo,
+                               void (TfPrincipal::*slot)()) {
         auto* a = new QAction(QString::fromUtf8(texto), this);
+        a->setObjectName(QLatin1String(nombre));
         if (!atajo.isEmpty()) {
             a->setShortcut(atajo);
         }
@@ -166,7 +171,7 @@ void TfPrincipal::createActions() {
             // A screen reader may choose a command while a move of the
             // solution pauses; it runs at the next pass of events, as a
             // shortcut would.
-            if (enPausa_) {
+            if (pantallaQt_->enPausa()) {
                 QTimer::singleShot(0, this, slot);
             } else {
                 (this->*slot)();
@@ -175,17 +180,20 @@ void TfPrincipal::createActions() {
         addAction(a); // shortcuts work while the menu bar is closed
         return a;
     };
-    Nuevojuego1 = accion("&Nuevo juego", Qt::Key_F2, &TfPrincipal::Nuevojuego1Click);
-    ModoCompeticion1 = accion("Modo &Competición", Qt::Key_F3, &TfPrincipal::ModoCompeticion1Click);
-    Configuracin1 = accion("Configuración", Qt::Key_F9, &TfPrincipal::Configuracin1Click);
-    Salir1 = accion("Sa&lir", Qt::Key_F10, &TfPrincipal::Salir1Click);
-    Ayuda2 = accion("Ayuda", Qt::Key_F1, &TfPrincipal::Ayuda2Click);
-    Auto1 = accion("Auto", Qt::Key_F4, &TfPrincipal::Auto1Click);
-    Acercade1 = accion("Acerca de...", QKeySequence(), &TfPrincipal::Acercade1Click);
+    Nuevojuego1 = accion("Nuevojuego1", "&Nuevo juego", Qt::Key_F2, &TfPrincipal::Nuevojuego1Click);
+    ModoCompeticion1 = accion("ModoCompeticion1", "Modo &Competición", Qt::Key_F3,
+                              &TfPrincipal::ModoCompeticion1Click);
+    Configuracin1 =
+        accion("Configuracin1", "Configuración", Qt::Key_F9, &TfPrincipal::Configuracin1Click);
+    Salir1 = accion("Salir1", "Sa&lir", Qt::Key_F10, &TfPrincipal::Salir1Click);
+    Ayuda2 = accion("Ayuda2", "Ayuda", Qt::Key_F1, &TfPrincipal::Ayuda2Click);
+    Auto1 = accion("Auto1", "Auto", Qt::Key_F4, &TfPrincipal::Auto1Click);
+    Acercade1 = accion("Acercade1", "Acerca de...", QKeySequence(), &TfPrincipal::Acercade1Click);
 }
 
 void TfPrincipal::createMenus() {
     Archivo1 = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    Archivo1->setObjectName(QStringLiteral("Archivo1"));
     Archivo1->addAction(Nuevojuego1);
     Archivo1->addAction(ModoCompeticion1);
     Archivo1->addAction(Configuracin1);
@@ -193,6 +201,7 @@ void TfPrincipal::createMenus() {
     Archivo1->addAction(Salir1);
 
     Ayuda1 = menuBar()->addMenu(QStringLiteral("A&yuda"));
+    Ayuda1->setObjectName(QStringLiteral("Ayuda1"));
     Ayuda1->addAction(Ayuda2);
     Ayuda1->addAction(Auto1);
     Ayuda1->addSeparator();
@@ -203,6 +212,7 @@ void TfPrincipal::createMenus() {
 
 BotonImagen* TfPrincipal::crearBotonTorre(int tag, const char* imagen) {
     auto* b = new BotonImagen(pControles);
+    b->setObjectName(QStringLiteral("sb%1").arg(tag));
     b->setTag(tag);
     b->setGlyph(CargarImagen(QString::fromLatin1(imagen)));
     b->setGeometry(8 + (tag - 1) * 225, 9, 217, 97);
@@ -212,10 +222,12 @@ BotonImagen* TfPrincipal::crearBotonTorre(int tag, const char* imagen) {
 
 void TfPrincipal::createControls() {
     cliente = new Cliente(this);
+    cliente->setObjectName(QStringLiteral("cliente"));
     cliente->setAyuda(QString::fromUtf8(TextoAyudaLector));
     setCentralWidget(cliente);
 
     pControles = new QFrame(cliente);
+    pControles->setObjectName(QStringLiteral("pControles"));
     pControles->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pControles->setLineWidth(1);
     pControles->setGeometry(0, 0, 687, AltoControles);
@@ -237,7 +249,8 @@ void TfPrincipal::createControls() {
 }
 
 void TfPrincipal::createStatusBar() {
-    sbStatus = new BarraEstado(4, this);
+    sbStatus = new BarraEstado(NumPanelesEstado, this);
+    sbStatus->setObjectName(QStringLiteral("sbStatus"));
     for (int i = 0; i < 4; ++i) {
         sbStatus->setAncho(i, 50);
     }
@@ -276,7 +289,7 @@ void TfPrincipal::FormResize() {
     for (int i = 0; i < 4; ++i) {
         sbStatus->setAncho(i, panel);
     }
-    if (juego.TableroCreado) {
+    if (juego.TableroCreado()) {
         juego.ColocarPiezas();
     }
     redimensionando_ = false;
@@ -395,144 +408,4 @@ void TfPrincipal::resizeEvent(QResizeEvent* evento) {
 void TfPrincipal::closeEvent(QCloseEvent* evento) {
     evento->accept();
     Salir1Click();
-}
-
-// ---- Pantalla ----
-
-void TfPrincipal::destruirTablero() {
-    delete pTablero;
-    pTablero = nullptr;
-}
-
-void TfPrincipal::crearTablero() {
-    pTablero = new Tablero(cliente);
-    pTablero->setGeometry(0, 0, cliente->width(), cliente->height() - AltoControles);
-    pTablero->lower();
-    pTablero->show();
-}
-
-void TfPrincipal::tamanoTablero(int& ancho, int& alto) {
-    ancho = pTablero->width();
-    alto = pTablero->height();
-}
-
-Forma* TfPrincipal::crearForma(bool redondeada) {
-    auto* f =
-        new Forma(redondeada ? TipoForma::RectanguloRedondeado : TipoForma::Rectangulo, pTablero);
-    f->setColor(colorDe(redondeada ? Color::Disco : Color::Palo));
-    f->show();
-    return f;
-}
-
-Figura* TfPrincipal::crearPalo() { return crearForma(false); }
-
-Figura* TfPrincipal::crearDisco() { return crearForma(true); }
-
-void TfPrincipal::colorear(Figura* f, Color c) { comoForma(f)->setColor(colorDe(c)); }
-
-void TfPrincipal::situar(Figura* f, int left, int top) { comoForma(f)->move(left, top); }
-
-void TfPrincipal::dimensionar(Figura* f, int left, int top, int ancho, int alto) {
-    comoForma(f)->setGeometry(left, top, ancho, alto);
-}
-
-void TfPrincipal::ocultar(Figura* f) { comoForma(f)->hide(); }
-
-void TfPrincipal::mostrar(Figura* f) { comoForma(f)->show(); }
-
-void TfPrincipal::redimensionar() { FormResize(); }
-
-// The status bar is part of the window brought to the screen: with a pause
-// every repaint shows the texts of its moment; without one the texts may skip
-// what no eye could see, but never trail the board by more than a screen
-// refresh. The panels are only marked here; the next pass paints them with
-// the board.
-bool TfPrincipal::textosAlDia() {
-    return sbStatus->aplicarAtrasados(juego.Retardo > 0 ? 0 : MsRefrescoPantalla);
-}
-
-void TfPrincipal::repintar() {
-    if (!pTablero) {
-        return;
-    }
-    // A Wayland compositor gives a window's buffer back only once it has
-    // shown it, at its next frame, so one synchronous repaint per move at
-    // pause 0 would wait for the screen each time. There the board is
-    // brought to the screen at once at most once per refresh; the changes in
-    // between are already queued and go with the next frame, while the
-    // solution goes on. With a pause every move still shows at once.
-    if (juego.Retardo == 0 && QGuiApplication::platformName() == QLatin1String("wayland")) {
-        const QScreen* pantalla = screen();
-        const qreal hz = pantalla && pantalla->refreshRate() > 0 ? pantalla->refreshRate() : 60;
-        if (ultimoRepintado_.isValid() && ultimoRepintado_.nsecsElapsed() < qint64(1e9 / hz)) {
-            return;
-        }
-        ultimoRepintado_.start();
-    }
-    const bool textos = textosAlDia();
-    if (pTablero->hayCambios()) {
-        // One pass paints the board's changes and the panels together.
-        pTablero->repintarCambios();
-    } else if (textos) {
-        sbStatus->repaint();
-    }
-}
-
-void TfPrincipal::pausa(int ms) {
-    enPausa_ = true;
-    Sleep(ms);
-    enPausa_ = false;
-}
-
-void TfPrincipal::pitido() { Beep(); }
-
-void TfPrincipal::cronometro(bool activo) {
-    if (activo) {
-        tCrono->start();
-    } else {
-        tCrono->stop();
-    }
-}
-
-void TfPrincipal::escribirPanel(int panel, std::string_view texto) {
-    sbStatus->setTexto(panel,
-                       QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
-}
-
-void TfPrincipal::mostrarMensaje(std::string_view texto) {
-    ShowMessage(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
-}
-
-void TfPrincipal::avisoAuto() {
-    MensajeInformacion(QString::fromUtf8(TextoAvisoAuto), QString::fromUtf8(TituloAvisoAuto));
-}
-
-void TfPrincipal::conectarBotones(bool conectados) {
-    if (conectados == botonesConectados_) {
-        return;
-    }
-    botonesConectados_ = conectados;
-    BotonImagen* botones[] = {sb1, sb2, sb3};
-    for (int i = 0; i < 3; ++i) {
-        if (conectados) {
-            BotonImagen* b = botones[i];
-            clics_[i] = connect(b, &QAbstractButton::clicked, this,
-                                [this, b] { juego.ClickBoton(b->tag()); });
-        } else {
-            disconnect(clics_[i]);
-        }
-    }
-}
-
-void TfPrincipal::procesarEventos() {
-    // The pass repaints what the last move left, the disc back to maroon.
-    textosAlDia();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-std::uint32_t TfPrincipal::tick() { return GetTickCount(); }
-
-void TfPrincipal::anunciar(std::string_view texto) {
-    cliente->setEstado(QString::fromStdString(juego.EstadoTablero()));
-    cliente->anunciar(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
 }

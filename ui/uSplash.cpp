@@ -27,7 +27,7 @@ constexpr int AltoCliente = 401;
 // drawing. The shape is cut in logical pixels; at a ratio of 2 or 1.5 the
 // see-through parts of such a pixel are drawn transparent, which without a
 // compositor shows as the dark of the drawing's outline, never as blue.
-QRegion FormaDelDibujo(const QImage& dibujo, qreal escala, QPoint origen) {
+QRegion formaDelDibujo(const QImage& dibujo, qreal escala, QPoint origen) {
     const QImage alfa = dibujo.convertToFormat(QImage::Format_Alpha8);
     const auto desde = [escala](int logico) { return int(std::floor(logico * escala)); };
     const auto hasta = [escala](int logico) { return int(std::ceil((logico + 1) * escala)); };
@@ -81,6 +81,7 @@ TfSplash::TfSplash(QWidget* padre)
     // Armed first, so that creating the other windows counts toward the
     // time the splash stays.
     tSplash = new QTimer(this);
+    tSplash->setObjectName(QStringLiteral("tSplash"));
     tSplash->setSingleShot(true);
     // A coarse timer may fire up to 5 % late; the game window is due at 1.5 s.
     tSplash->setTimerType(Qt::PreciseTimer);
@@ -89,6 +90,7 @@ TfSplash::TfSplash(QWidget* padre)
     tSplash->start();
 
     iTux = new QLabel(this);
+    iTux->setObjectName(QStringLiteral("iTux"));
     iTux->setGeometry(rect());
     iTux->setAlignment(Qt::AlignCenter);
     // Keyed at the screen's own pixel ratio, from the @2x picture where the
@@ -102,7 +104,7 @@ TfSplash::TfSplash(QWidget* padre)
         const QSize tamano = dibujo.deviceIndependentSize().toSize();
         const QPoint origen((AnchoCliente - tamano.width()) / 2,
                             (AltoCliente - tamano.height()) / 2);
-        setMask(FormaDelDibujo(dibujo.toImage(), dibujo.devicePixelRatio(), origen));
+        setMask(formaDelDibujo(dibujo.toImage(), dibujo.devicePixelRatio(), origen));
     }
 }
 

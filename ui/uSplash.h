@@ -13,10 +13,12 @@ class TfSplash : public QWidget {
   public:
     explicit TfSplash(QWidget* padre = nullptr);
 
+    void tSplashTimer();
+
+  private:
+    // Controls, found under the same names (objectName).
     QLabel* iTux = nullptr;
     QTimer* tSplash = nullptr;
-
-    void tSplashTimer();
 };
 
 extern TfSplash* fSplash;

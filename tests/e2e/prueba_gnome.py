@@ -265,11 +265,18 @@ def traer_de_vuelta(e, titulo, nombre):
 
 def con_teclado(e, titulo):
     """The program's own word that its window `titulo` holds the keyboard: a key GNOME sends
-    before the program has taken it in is lost."""
+    before the program has taken it in is lost.
+
+    Natively Qt 6.4 calls the window active as soon as the compositor hands it the keyboard, but
+    makes it the application's active window, the one whose shortcuts act, only once a round trip
+    to the compositor has come back; a key in between reaches the window with its shortcuts dead
+    (F9 opened nothing). The focus of one of its widgets comes with the second."""
+    estados = e._atspi.StateType
+
     def activa_en_atspi():
         for v in e.hijos(e.aplicacion()):
-            if e.nombre(v) == titulo and v.get_state_set().contains(e._atspi.StateType.ACTIVE):
-                return True
+            if e.nombre(v) == titulo and v.get_state_set().contains(estados.ACTIVE):
+                return any(h.get_state_set().contains(estados.FOCUSED) for h in e.buscar(v))
         return False
     esperar(activa_en_atspi, PLAZO, 0.05, f"la ventana «{titulo}» tiene el teclado para el programa")
 

@@ -15,6 +15,7 @@ to keep Orca's log, the voice's and the report in; HANOI_E2E_SIN_COMPROBAR=1 onl
 records, for a build that speaks other texts."""
 
 import fcntl
+import itertools
 import os
 import re
 import shutil
@@ -125,9 +126,19 @@ def arriba(texto):
 
 
 def solucion(n, a=1, b=2, c=3):
-    if n == 0:
-        return []
-    return solucion(n - 1, a, c, b) + [(a, c)] + solucion(n - 1, b, a, c)
+    """The moves (from, to) of the solution of n discs from tower a to tower c, one by one."""
+    if n:
+        yield from solucion(n - 1, a, c, b)
+        yield a, c
+        yield from solucion(n - 1, b, a, c)
+
+
+def arriba_tras(n, k):
+    """The top disc of each tower after the first k moves of the solution of n discs."""
+    pila = {1: list(range(n, 0, -1)), 2: [], 3: []}
+    for o, d in itertools.islice(solucion(n), k):
+        pila[d].append(pila[o].pop())
+    return [pila[t][-1] if pila[t] else None for t in (1, 2, 3)]
 
 
 def partida(e):
@@ -226,7 +237,9 @@ def partida(e):
     ver("moves and seconds of the solution", (hechos, duracion))
     # One every four seconds, counted against the game's own clock.
     comprobar(2 <= len(progreso) <= duracion / 4 + 1, f"{len(progreso)} progress lines in {duracion} s")
-    comprobar(arriba(cancelada)[2] is not None, f"the cancel tells the tops: {cancelada!r}")
+    # Any tower may be empty at the moment of the cancel: what is said must be where the discs are.
+    comprobar(arriba(cancelada) == arriba_tras(20, hechos), f"the cancel tells the tops after {hechos} moves "
+              f"({arriba_tras(20, hechos)}): {cancelada!r}")
 
 
 # Held until this process ends, with Orca in it; see turno_de_orca.

@@ -47,14 +47,14 @@ class PruebaJuego : public ::testing::Test {
     }
     // The automatic solution of a fresh game with n discs.
     void Resolver(int n) {
-        j.NumDiscos = n;
+        j.PonerNumDiscos(n);
         j.Auto1Click();
     }
     // Plays the current game to the end with the given number of moves,
     // surplus ones first (the top disc 1->2->1), the last move made `ms`
     // after the first choice.
     void Jugar(int movimientos, std::uint32_t ms) {
-        const auto optimo = Formula(j.NumDiscos);
+        const auto optimo = Formula(j.NumDiscos());
         const int sobrantes = movimientos - static_cast<int>(optimo.size());
         std::vector<std::pair<int, int>> plan;
         for (int i = 0; i < sobrantes / 2; ++i) {
@@ -74,8 +74,8 @@ class PruebaJuego : public ::testing::Test {
     // Disc numbers on tower t, bottom first.
     std::vector<int> Numeros(int t) const {
         std::vector<int> v;
-        for (int k = 1; k <= j.Torres[t].Cuenta; ++k) {
-            v.push_back(j.Discos[t][k].Numero);
+        for (int k = 1; k <= j.Torres(t).Cuenta; ++k) {
+            v.push_back(j.Discos(t, k).Numero);
         }
         return v;
     }

@@ -35,7 +35,8 @@ class PantallaFalsa : public Pantalla {
     std::uint32_t pasoTick = 0;
     bool registrar = true;
     std::vector<std::string> llamadas;
-    std::string paneles[4];
+    std::string paneles[NumPanelesEstado];
+    std::string& Panel(PanelEstado p) { return paneles[static_cast<int>(p)]; }
     std::vector<std::string> mensajes;
     // Kept apart from `llamadas`: what a screen reader is told, and the board's
     // line at that moment, as the window names the board with it.
@@ -62,35 +63,35 @@ class PantallaFalsa : public Pantalla {
         }
         delTablero.clear();
         ++tablerosDestruidos;
-        anotar("destruirTablero");
+        Anotar("destruirTablero");
     }
-    void crearTablero() override { anotar("crearTablero"); }
+    void crearTablero() override { Anotar("crearTablero"); }
     void tamanoTablero(int& ancho, int& alto) override {
         ancho = anchoTablero;
         alto = altoTablero;
     }
-    Figura* crearPalo() override { return crear(true); }
-    Figura* crearDisco() override { return crear(false); }
+    Figura* crearPalo() override { return Crear(true); }
+    Figura* crearDisco() override { return Crear(false); }
     void colorear(Figura* f, Color c) override {
-        comprobarViva(f);
+        ComprobarViva(f);
         f->color = c;
-        anotar("colorear " + nombre(f) +
+        Anotar("colorear " + Nombre(f) +
                (c == Color::DiscoElegido ? " verde"
                 : c == Color::Disco      ? " granate"
                                          : " negro"));
     }
     // ...then places it on its destination's peg.
     void situar(Figura* f, int left, int top) override {
-        comprobarViva(f);
+        ComprobarViva(f);
         f->left = left;
         f->top = top;
-        anotar("situar " + nombre(f) + " " + std::to_string(left) + "," + std::to_string(top));
+        Anotar("situar " + Nombre(f) + " " + std::to_string(left) + "," + std::to_string(top));
         const int sexto = anchoTablero / 6;
         const int destino = sexto > 0 ? ((left + f->ancho / 2) / sexto + 1) / 2 : 0;
         jugadas.emplace_back(origen_, destino);
     }
     void dimensionar(Figura* f, int left, int top, int ancho, int alto) override {
-        comprobarViva(f);
+        ComprobarViva(f);
         f->left = left;
         f->top = top;
         f->ancho = ancho;
@@ -98,63 +99,63 @@ class PantallaFalsa : public Pantalla {
     }
     // A move hides the top disc of its source first...
     void ocultar(Figura* f) override {
-        comprobarViva(f);
+        ComprobarViva(f);
         f->visible = false;
-        anotar("ocultar " + nombre(f));
+        Anotar("ocultar " + Nombre(f));
         origen_ = 0;
         for (int t = 1; juego && t <= 3; ++t) {
-            const int c = juego->Torres[t].Cuenta;
-            if (c > 0 && juego->Discos[t][c].Forma == f) {
+            const int c = juego->Torres(t).Cuenta;
+            if (c > 0 && juego->Discos(t, c).Forma == f) {
                 origen_ = t;
             }
         }
     }
     void mostrar(Figura* f) override {
-        comprobarViva(f);
+        ComprobarViva(f);
         f->visible = true;
-        anotar("mostrar " + nombre(f));
+        Anotar("mostrar " + Nombre(f));
     }
     void redimensionar() override {
-        anotar("redimensionar");
+        Anotar("redimensionar");
         if (juego) {
             juego->ColocarPiezas();
         }
     }
-    void repintar() override { anotar("repintar"); }
-    void pausa(int ms) override { anotar("pausa " + std::to_string(ms)); }
+    void repintar() override { Anotar("repintar"); }
+    void pausa(int ms) override { Anotar("pausa " + std::to_string(ms)); }
     void pitido() override {
         ++pitidos;
-        anotar("pitido");
+        Anotar("pitido");
     }
     void cronometro(bool activo) override {
         cronometroActivo = activo;
-        anotar(activo ? "cronometro on" : "cronometro off");
+        Anotar(activo ? "cronometro on" : "cronometro off");
     }
-    void escribirPanel(int panel, std::string_view texto) override {
-        paneles[panel] = std::string(texto);
-        anotar("panel " + std::to_string(panel) + " " + paneles[panel]);
+    void escribirPanel(PanelEstado p, std::string_view texto) override {
+        Panel(p) = std::string(texto);
+        Anotar("panel " + std::to_string(static_cast<int>(p)) + " " + Panel(p));
     }
     void mostrarMensaje(std::string_view texto) override {
         mensajes.emplace_back(texto);
-        anotar("mensaje");
+        Anotar("mensaje");
         if (alMostrarMensaje) {
             alMostrarMensaje(mensajes.back());
         }
     }
     void avisoAuto() override {
-        anotar("aviso");
+        Anotar("aviso");
         if (alAvisar) {
             alAvisar();
         }
     }
     void conectarBotones(bool c) override {
         botonesConectados = c;
-        anotar(c ? "botones on" : "botones off");
+        Anotar(c ? "botones on" : "botones off");
     }
     void procesarEventos() override {
         eventosTras.push_back(jugadas.size());
         ++eventos;
-        anotar("eventos");
+        Anotar("eventos");
         if (alProcesarEventos) {
             alProcesarEventos();
         }
@@ -171,13 +172,13 @@ class PantallaFalsa : public Pantalla {
         return t;
     }
 
-    std::string nombre(const Figura* f) const {
+    std::string Nombre(const Figura* f) const {
         return (f->palo ? "p" : "d") + std::to_string(f->id);
     }
-    void limpiar() { llamadas.clear(); }
+    void Limpiar() { llamadas.clear(); }
 
   private:
-    Figura* crear(bool palo) {
+    Figura* Crear(bool palo) {
         auto f = std::make_unique<Figura>();
         f->palo = palo;
         f->color = palo ? Color::Palo : Color::Disco;
@@ -190,14 +191,14 @@ class PantallaFalsa : public Pantalla {
         figuras.push_back(std::move(f));
         return figuras.back().get();
     }
-    void comprobarViva(const Figura* f) const {
+    void ComprobarViva(const Figura* f) const {
         if (f == nullptr || !f->viva) {
             throw std::logic_error("shape used after its board was destroyed");
         }
     }
     int origen_ = 0;
 
-    void anotar(const std::string& s) {
+    void Anotar(const std::string& s) {
         if (registrar) {
             llamadas.push_back(s);
         }

@@ -153,15 +153,15 @@ TEST_F(PruebaAnuncios, LaVictoriaSeDiceConElUltimoMovimiento) {
 TEST_F(PruebaAnuncios, ElCeroDiceTodoElTableroSinTocarlo) {
     Mover(1, 3);
     j.ClickBoton(1);
-    p.limpiar();
+    p.Limpiar();
     const std::size_t antes = p.anuncios.size();
     j.FormKeyPress('0');
     ASSERT_EQ(p.anuncios.size(), antes + 1);
     EXPECT_EQ(Ultimo(), "Torre 1, 2 discos, arriba el 2. Torre 2 vacía. Torre 3, 1 disco, arriba "
                         "el 1. Elegida la Torre 1. Llevas 1 movimiento.");
     EXPECT_TRUE(p.llamadas.empty());
-    EXPECT_EQ(j.Origen, 1);
-    EXPECT_EQ(j.Movimientos, 1);
+    EXPECT_EQ(j.Origen(), 1);
+    EXPECT_EQ(j.Movimientos(), 1);
 }
 
 // Every line a game can say, heard as written: no sign read aloud as a
@@ -176,7 +176,7 @@ TEST_F(PruebaAnuncios, CadaLineaEsCortaYSinSignos) {
     Mover(2, 3); // the level's win, and the next level
     j.FormKeyPress('0');
     const std::size_t porTecla = p.anuncios.size();
-    j.Retardo = 0;
+    j.PonerRetardo(0);
     int pases = 0;
     p.pasoTick = 300;
     p.alProcesarEventos = [&] {
@@ -215,7 +215,7 @@ TEST_F(PruebaAnuncios, EnCompeticionLaVictoriaSeDiceAntesDeLaPuntuacion) {
 // The fake's clock moves on by `pasoTick` at every reading, one a move: 100
 // ms a move gives a line every 40 moves, 4 s of the game's clock.
 TEST_F(PruebaAnuncios, LaSolucionDiceDondeVaCadaCuatroSegundos) {
-    j.Retardo = 0;
+    j.PonerRetardo(0);
     p.pasoTick = 100;
     Resolver(8); // 255 moves
     // The notice says what follows: no new game is said before it.
@@ -232,7 +232,7 @@ TEST_F(PruebaAnuncios, LaSolucionDiceDondeVaCadaCuatroSegundos) {
 }
 
 TEST_F(PruebaAnuncios, UnaSolucionLargaDiceElPorCiento) {
-    j.Retardo = 0;
+    j.PonerRetardo(0);
     p.pasoTick = 1000;
     Resolver(10); // 1023 moves, a line every 4 moves
     const std::regex linea("Solución al (\\d+) por ciento\\.");
@@ -247,7 +247,7 @@ TEST_F(PruebaAnuncios, UnaSolucionLargaDiceElPorCiento) {
 }
 
 TEST_F(PruebaAnuncios, UnaSolucionCanceladaLoDiceConLoDeArriba) {
-    j.Retardo = 0;
+    j.PonerRetardo(0);
     int eventos = 0;
     p.alProcesarEventos = [&] {
         if (++eventos == 2) {
@@ -260,7 +260,7 @@ TEST_F(PruebaAnuncios, UnaSolucionCanceladaLoDiceConLoDeArriba) {
 }
 
 TEST_F(PruebaAnuncios, UnJuegoNuevoDuranteLaSolucionNoLaDaPorCancelada) {
-    j.Retardo = 0;
+    j.PonerRetardo(0);
     p.alProcesarEventos = [&] {
         p.alProcesarEventos = nullptr;
         j.Nuevojuego1Click();

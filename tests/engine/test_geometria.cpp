@@ -14,18 +14,18 @@ using Geometria = PruebaJuego;
 TEST_F(Geometria, TableroDe800Por400ConCincoDiscos) {
     const int lefts[] = {0, 128, 394, 660};
     for (int t = 1; t <= 3; ++t) {
-        const Figura* palo = j.Torres[t].Palo;
+        const Figura* palo = j.Torres(t).Palo;
         EXPECT_EQ(palo->ancho, 10);
         EXPECT_EQ(palo->alto, 384);
         EXPECT_EQ(palo->left, lefts[t]);
         EXPECT_EQ(palo->top, 8);
     }
-    const Figura* d1 = j.Discos[1][1].Forma;
+    const Figura* d1 = j.Discos(1, 1).Forma;
     EXPECT_EQ(d1->alto, 64);
     EXPECT_EQ(d1->ancho, 223);
     EXPECT_EQ(d1->left, 22);
     EXPECT_EQ(d1->top, 328);
-    const Figura* d5 = j.Discos[1][5].Forma;
+    const Figura* d5 = j.Discos(1, 5).Forma;
     EXPECT_EQ(d5->ancho, 51);
     EXPECT_EQ(d5->left, 108);
     EXPECT_EQ(d5->top, 72);
@@ -38,16 +38,16 @@ TEST_F(Geometria, TrasRedimensionarLosDiscosSiguenCentradosEnSuPalo) {
     p.altoTablero = 777;
     j.ColocarPiezas();
     for (int t = 1; t <= 3; ++t) {
-        const Figura* palo = j.Torres[t].Palo;
-        for (int k = 1; k <= j.Torres[t].Cuenta; ++k) {
-            const Figura* d = j.Discos[t][k].Forma;
+        const Figura* palo = j.Torres(t).Palo;
+        for (int k = 1; k <= j.Torres(t).Cuenta; ++k) {
+            const Figura* d = j.Discos(t, k).Forma;
             EXPECT_EQ(d->left + d->ancho / 2, palo->left + palo->ancho / 2) << t << "/" << k;
             EXPECT_EQ(d->top, d->alto * (5 - k + 1) + 8);
         }
     }
     // A later move keeps using the sizes of the last layout.
     Mover(3, 2);
-    const Figura* d5 = j.Discos[2][2].Forma;
+    const Figura* d5 = j.Discos(2, 2).Forma;
     EXPECT_EQ(d5->left, CentroTorre(1279, 2) - AnchoDisco(1279, 5, 5) / 2);
     EXPECT_EQ(d5->top, AltoDisco(777, 5) * 4 + 8);
 }
@@ -57,14 +57,14 @@ TEST_F(Geometria, SesentaDiscosEnUnaVentanaDiminutaNoFalla) {
     p.altoTablero = 60;
     Nuevo(60);
     for (int k = 1; k <= 60; ++k) {
-        const Figura* d = j.Discos[1][k].Forma;
+        const Figura* d = j.Discos(1, k).Forma;
         EXPECT_GE(d->ancho, 0);
         EXPECT_EQ(d->alto, 0);
     }
-    EXPECT_EQ(j.Torres[1].Palo->ancho, 0);
+    EXPECT_EQ(j.Torres(1).Palo->ancho, 0);
     EXPECT_EQ(AnchoDisco(40, 60, 1), 13); // the width step is 0
     Mover(1, 2);
-    EXPECT_EQ(j.Torres[2].Cuenta, 1);
+    EXPECT_EQ(j.Torres(2).Cuenta, 1);
 }
 
 TEST_F(Geometria, LaRanuraUnoDescansaSobreElPieDelPalo) {

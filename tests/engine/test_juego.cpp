@@ -14,22 +14,22 @@
 namespace {
 
 TEST_F(PruebaJuego, ArranqueConCincoDiscosYPausa200) {
-    EXPECT_EQ(j.Retardo, 200);
-    EXPECT_EQ(j.NumDiscos, 5);
-    EXPECT_FALSE(j.EnAuto);
-    EXPECT_FALSE(j.Competicion);
-    EXPECT_TRUE(j.TableroCreado);
+    EXPECT_EQ(j.Retardo(), 200);
+    EXPECT_EQ(j.NumDiscos(), 5);
+    EXPECT_FALSE(j.EnAuto());
+    EXPECT_FALSE(j.Competicion());
+    EXPECT_TRUE(j.TableroCreado());
     EXPECT_EQ(Numeros(1), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(j.Torres[2].Cuenta, 0);
-    EXPECT_EQ(j.Torres[3].Cuenta, 0);
-    EXPECT_EQ(p.paneles[0], "5 discos, mín. en 31 Movimientos");
-    EXPECT_EQ(p.paneles[1], "Llevas 0 movimientos");
-    EXPECT_EQ(p.paneles[2], "");
+    EXPECT_EQ(j.Torres(2).Cuenta, 0);
+    EXPECT_EQ(j.Torres(3).Cuenta, 0);
+    EXPECT_EQ(p.Panel(PanelEstado::Discos), "5 discos, mín. en 31 Movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Movimientos), "Llevas 0 movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Tiempo), "");
     EXPECT_FALSE(p.cronometroActivo);
 }
 
 TEST_F(PruebaJuego, NuevoJuegoSigueElOrdenDeSusPasos) {
-    p.limpiar();
+    p.Limpiar();
     Nuevo(2);
     const std::vector<std::string> esperado = {"destruirTablero",
                                                "crearTablero",
@@ -42,35 +42,39 @@ TEST_F(PruebaJuego, NuevoJuegoSigueElOrdenDeSusPasos) {
     // Pegs first, then discs, all on the new board.
     ASSERT_EQ(p.delTablero.size(), 5u);
     EXPECT_TRUE(p.delTablero[0]->palo && p.delTablero[1]->palo && p.delTablero[2]->palo);
-    EXPECT_EQ(j.Discos[1][1].Forma, p.delTablero[3]);
-    EXPECT_EQ(j.Discos[1][2].Forma, p.delTablero[4]);
+    EXPECT_EQ(j.Discos(1, 1).Forma, p.delTablero[3]);
+    EXPECT_EQ(j.Discos(1, 2).Forma, p.delTablero[4]);
 }
 
 TEST_F(PruebaJuego, SesentaDiscosMuestraElMinimoExacto) {
     Nuevo(60);
-    EXPECT_EQ(p.paneles[0], "60 discos, mín. en 1152921504606846975 Movimientos");
-    EXPECT_EQ(j.Torres[1].Cuenta, 60);
+    EXPECT_EQ(p.Panel(PanelEstado::Discos), "60 discos, mín. en 1152921504606846975 Movimientos");
+    EXPECT_EQ(j.Torres(1).Cuenta, 60);
 }
 
 TEST_F(PruebaJuego, NuevoJuegoConRelojEnMarchaLoParaYConservaVelocidad) {
+    // In a competition with a score: the first level won, the second begun.
+    j.ModoCompeticion1Click();
+    Jugar(3, 500);
+    ASSERT_TRUE(j.Competicion());
+    const std::int64_t puntuacion = j.Puntuacion();
+    ASSERT_NE(puntuacion, 0);
     p.ahora = 1000;
     j.ClickBoton(1);
     p.ahora = 3000;
     j.ClickBoton(3);
-    ASSERT_EQ(p.paneles[3], "Velocidad: 0,5 mov/s");
+    ASSERT_EQ(p.Panel(PanelEstado::Velocidad), "Velocidad: 0,5 mov/s");
     j.tCronoTimer();
-    ASSERT_EQ(p.paneles[2], "2.00s");
+    ASSERT_EQ(p.Panel(PanelEstado::Tiempo), "2.00s");
     EXPECT_TRUE(p.cronometroActivo);
-    j.Competicion = true;
-    j.Puntuacion = 77;
     Nuevo(4);
     EXPECT_FALSE(p.cronometroActivo);
-    EXPECT_EQ(p.paneles[1], "Llevas 0 movimientos");
-    EXPECT_EQ(p.paneles[2], "");
-    EXPECT_EQ(p.paneles[3], "Velocidad: 0,5 mov/s");
-    EXPECT_TRUE(j.Competicion);
-    EXPECT_EQ(j.Puntuacion, 77);
-    EXPECT_EQ(j.Movimientos, 0);
+    EXPECT_EQ(p.Panel(PanelEstado::Movimientos), "Llevas 0 movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Tiempo), "");
+    EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "Velocidad: 0,5 mov/s");
+    EXPECT_TRUE(j.Competicion());
+    EXPECT_EQ(j.Puntuacion(), puntuacion);
+    EXPECT_EQ(j.Movimientos(), 0);
 }
 
 TEST_F(PruebaJuego, NuevoJuegoConMenosDiscosNoDejaFormasMuertasALaVista) {
@@ -80,8 +84,8 @@ TEST_F(PruebaJuego, NuevoJuegoConMenosDiscosNoDejaFormasMuertasALaVista) {
     Nuevo(3);
     EXPECT_EQ(Numeros(1), (std::vector<int>{1, 2, 3}));
     for (int t = 1; t <= 3; ++t) {
-        for (int k = j.Torres[t].Cuenta + 1; k <= MaxDiscos; ++k) {
-            ASSERT_TRUE(j.Discos[t][k].Forma == nullptr || j.Discos[t][k].Forma->viva);
+        for (int k = j.Torres(t).Cuenta + 1; k <= MaxDiscos; ++k) {
+            ASSERT_TRUE(j.Discos(t, k).Forma == nullptr || j.Discos(t, k).Forma->viva);
         }
     }
     // The whole game runs on the new board without touching an old shape.
@@ -92,9 +96,9 @@ TEST_F(PruebaJuego, NuevoJuegoConMenosDiscosNoDejaFormasMuertasALaVista) {
 }
 
 TEST_F(PruebaJuego, TorreVaciaComoOrigenNoCambiaNada) {
-    p.limpiar();
+    p.Limpiar();
     j.ClickBoton(2);
-    EXPECT_EQ(j.Origen, 0);
+    EXPECT_EQ(j.Origen(), 0);
     EXPECT_EQ(p.pitidos, 0);
     EXPECT_TRUE(p.llamadas.empty());
     EXPECT_FALSE(p.cronometroActivo);
@@ -102,15 +106,15 @@ TEST_F(PruebaJuego, TorreVaciaComoOrigenNoCambiaNada) {
 
 TEST_F(PruebaJuego, ElOrigenSeVuelveVerdeYElDestinoLoDevuelveAGranate) {
     j.ClickBoton(1);
-    EXPECT_EQ(j.Origen, 1);
-    EXPECT_EQ(j.Discos[1][5].Forma->color, Color::DiscoElegido);
+    EXPECT_EQ(j.Origen(), 1);
+    EXPECT_EQ(j.Discos(1, 5).Forma->color, Color::DiscoElegido);
     EXPECT_EQ(Verdes(), 1);
     j.ClickBoton(1);
     EXPECT_EQ(p.pitidos, 1);
-    EXPECT_EQ(j.Discos[1][5].Forma->color, Color::Disco);
-    EXPECT_EQ(j.Movimientos, 0);
-    EXPECT_EQ(j.Origen, 0);
-    EXPECT_EQ(j.Destino, 0);
+    EXPECT_EQ(j.Discos(1, 5).Forma->color, Color::Disco);
+    EXPECT_EQ(j.Movimientos(), 0);
+    EXPECT_EQ(j.Origen(), 0);
+    EXPECT_EQ(j.Destino(), 0);
 }
 
 struct CasoJugada {
@@ -128,23 +132,23 @@ TEST_P(Jugadas, SoloSePoneUnDiscoSobreOtroMasAncho) {
     for (auto [o, d] : c.antes) {
         Mover(o, d);
     }
-    const auto movs = j.Movimientos;
+    const auto movs = j.Movimientos();
     const auto origen = Numeros(c.o);
     const auto destino = Numeros(c.d);
     Mover(c.o, c.d);
     if (c.legal) {
         EXPECT_EQ(p.pitidos, 0);
-        EXPECT_EQ(j.Movimientos, movs + 1);
+        EXPECT_EQ(j.Movimientos(), movs + 1);
         EXPECT_EQ(Numeros(c.d).back(), origen.back());
         EXPECT_EQ(static_cast<int>(Numeros(c.o).size()), static_cast<int>(origen.size()) - 1);
     } else {
         EXPECT_EQ(p.pitidos, 1);
-        EXPECT_EQ(j.Movimientos, movs);
+        EXPECT_EQ(j.Movimientos(), movs);
         EXPECT_EQ(Numeros(c.o), origen);
         EXPECT_EQ(Numeros(c.d), destino);
     }
     EXPECT_EQ(Verdes(), 0);
-    EXPECT_EQ(j.Origen, 0);
+    EXPECT_EQ(j.Origen(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,16 +168,16 @@ TEST_F(PruebaJuego, TresDiscosSeGananEnSieteMovimientosSinMensaje) {
     p.ahora = 100;
     const std::pair<int, int> sol[] = {{1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}};
     for (auto [o, d] : sol) {
-        EXPECT_TRUE(p.cronometroActivo || j.Movimientos == 0);
+        EXPECT_TRUE(p.cronometroActivo || j.Movimientos() == 0);
         p.ahora += 500;
         Mover(o, d);
     }
     EXPECT_EQ(Numeros(3), (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(p.cronometroActivo);
     EXPECT_TRUE(p.mensajes.empty());
-    EXPECT_EQ(p.paneles[1], "Llevas 7 movimientos");
-    EXPECT_EQ(p.paneles[2], "3.00s");
-    EXPECT_EQ(p.paneles[3], "Velocidad: 2,3333 mov/s");
+    EXPECT_EQ(p.Panel(PanelEstado::Movimientos), "Llevas 7 movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Tiempo), "3.00s");
+    EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "Velocidad: 2,3333 mov/s");
 }
 
 TEST_F(PruebaJuego, TodosEnLaSegundaTorreNoEsVictoria) {
@@ -181,7 +185,7 @@ TEST_F(PruebaJuego, TodosEnLaSegundaTorreNoEsVictoria) {
     Mover(1, 3);
     Mover(1, 2);
     Mover(3, 2);
-    EXPECT_EQ(j.Torres[2].Cuenta, 2);
+    EXPECT_EQ(j.Torres(2).Cuenta, 2);
     EXPECT_TRUE(p.cronometroActivo);
 }
 
@@ -195,45 +199,45 @@ TEST_F(PruebaJuego, TrasGanarSeSigueJugandoYVolverAGanarCuenta) {
     p.ahora = 2000;
     Mover(2, 3);
     ASSERT_FALSE(p.cronometroActivo);
-    ASSERT_EQ(p.paneles[2], "2.00s");
+    ASSERT_EQ(p.Panel(PanelEstado::Tiempo), "2.00s");
     p.ahora = 4000;
     Mover(3, 2);
     Mover(2, 3);
-    EXPECT_EQ(j.Movimientos, 5);
+    EXPECT_EQ(j.Movimientos(), 5);
     EXPECT_FALSE(p.cronometroActivo);
-    EXPECT_EQ(p.paneles[1], "Llevas 5 movimientos");
-    EXPECT_EQ(p.paneles[2], "4.00s");
-    EXPECT_EQ(p.paneles[3], "Velocidad: 1,25 mov/s");
+    EXPECT_EQ(p.Panel(PanelEstado::Movimientos), "Llevas 5 movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Tiempo), "4.00s");
+    EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "Velocidad: 1,25 mov/s");
 }
 
 TEST_F(PruebaJuego, CadaEleccionAntesDelPrimerMovimientoReiniciaElReloj) {
     p.ahora = 500;
     j.ClickBoton(1);
-    EXPECT_EQ(j.Inicio, 500u);
+    EXPECT_EQ(j.Inicio(), 500u);
     EXPECT_TRUE(p.cronometroActivo);
     j.ClickBoton(1); // same tower: beep, clock keeps running
     EXPECT_TRUE(p.cronometroActivo);
     p.ahora = 2600;
     j.tCronoTimer();
-    EXPECT_EQ(p.paneles[1], "Llevas 0 movimientos");
-    EXPECT_EQ(p.paneles[3], "Velocidad: 0 mov/s");
+    EXPECT_EQ(p.Panel(PanelEstado::Movimientos), "Llevas 0 movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "Velocidad: 0 mov/s");
     j.ClickBoton(1);
-    EXPECT_EQ(j.Inicio, 2600u);
+    EXPECT_EQ(j.Inicio(), 2600u);
     j.ClickBoton(2);
     p.ahora = 9000;
     j.ClickBoton(2);
-    EXPECT_EQ(j.Inicio, 2600u); // a move was made: the clock is not restarted
+    EXPECT_EQ(j.Inicio(), 2600u); // a move was made: the clock is not restarted
 }
 
 TEST_F(PruebaJuego, SinTiempoTranscurridoNoSeEscribeVelocidad) {
-    p.paneles[3] = "anterior";
+    p.Panel(PanelEstado::Velocidad) = "anterior";
     p.ahora = 700;
     Mover(1, 2);
-    EXPECT_EQ(j.Movimientos, 1);
-    EXPECT_EQ(p.paneles[3], "anterior");
+    EXPECT_EQ(j.Movimientos(), 1);
+    EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "anterior");
     p.ahora = 701;
     Mover(1, 3);
-    EXPECT_EQ(p.paneles[3], "Velocidad: 2000 mov/s");
+    EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "Velocidad: 2000 mov/s");
 }
 
 struct CasoReloj {
@@ -249,15 +253,15 @@ TEST_P(Reloj, ElTicDelRelojEscribeTiempoYVelocidadTrasUnSegundo) {
     p.ahora = 10;
     j.ClickBoton(1);
     j.ClickBoton(2);
-    p.paneles[3] = "anterior";
+    p.Panel(PanelEstado::Velocidad) = "anterior";
     p.ahora = 10 + c.ms;
     j.tCronoTimer();
-    EXPECT_EQ(p.paneles[1], "Llevas 1 movimientos");
-    EXPECT_EQ(p.paneles[2], c.tiempo);
+    EXPECT_EQ(p.Panel(PanelEstado::Movimientos), "Llevas 1 movimientos");
+    EXPECT_EQ(p.Panel(PanelEstado::Tiempo), c.tiempo);
     if (c.escribeVelocidad) {
-        EXPECT_NE(p.paneles[3], "anterior");
+        EXPECT_NE(p.Panel(PanelEstado::Velocidad), "anterior");
     } else {
-        EXPECT_EQ(p.paneles[3], "anterior");
+        EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "anterior");
     }
 }
 
@@ -275,8 +279,8 @@ TEST_F(PruebaJuego, ElRelojLeeElTicUnaVezParaElTiempoYOtraParaLaVelocidad) {
     p.ahora = 1000;
     p.pasoTick = 1;
     j.tCronoTimer(); // time from 1000 ms, speed from 1001 ms
-    EXPECT_EQ(p.paneles[2], "1.00s");
-    EXPECT_EQ(p.paneles[3], "Velocidad: 0,999 mov/s");
+    EXPECT_EQ(p.Panel(PanelEstado::Tiempo), "1.00s");
+    EXPECT_EQ(p.Panel(PanelEstado::Velocidad), "Velocidad: 0,999 mov/s");
 }
 
 TEST_F(PruebaJuego, ElRelojCubreUnaVueltaDelContador) {
@@ -284,15 +288,21 @@ TEST_F(PruebaJuego, ElRelojCubreUnaVueltaDelContador) {
     j.ClickBoton(1);
     p.ahora = 0x00000F00u; // wrapped: 4096 ms later
     j.tCronoTimer();
-    EXPECT_EQ(p.paneles[2], "4.09s");
+    EXPECT_EQ(p.Panel(PanelEstado::Tiempo), "4.09s");
 }
 
+// The first move of the solution of five discs, 1 to 3, read 5 ms after the
+// solution's start.
 TEST_F(PruebaJuego, MoverDiscoEnAutoSigueElOrdenDeLaAnimacion) {
-    j.EnAuto = true;
-    p.ahora = 5;
-    j.Inicio = 0;
-    p.limpiar();
-    j.MoverDisco(1, 3);
+    p.ahora = 0;
+    p.alAvisar = [&] {
+        p.Limpiar();
+        p.pasoTick = 5;
+    };
+    p.alProcesarEventos = [&] { j.FormKeyPress('x'); };
+    j.Auto1Click();
+    const auto primera = std::find(p.llamadas.begin(), p.llamadas.end(), "colorear d5 verde");
+    ASSERT_NE(primera, p.llamadas.end());
     const std::vector<std::string> esperado = {"colorear d5 verde",
                                                "repintar",
                                                "pausa 200",
@@ -304,22 +314,25 @@ TEST_F(PruebaJuego, MoverDiscoEnAutoSigueElOrdenDeLaAnimacion) {
                                                "colorear d5 granate",
                                                "panel 1 Llevas 1 movimientos",
                                                "panel 3 Velocidad: 200 mov/s"};
-    EXPECT_EQ(p.llamadas, esperado);
+    ASSERT_GE(p.llamadas.end() - primera, static_cast<std::ptrdiff_t>(esperado.size()));
+    EXPECT_EQ(
+        std::vector<std::string>(primera, primera + static_cast<std::ptrdiff_t>(esperado.size())),
+        esperado);
 }
 
 TEST_F(PruebaJuego, MoverDiscoSinAutoNoPintaNiEspera) {
-    p.limpiar();
+    p.Limpiar();
     j.MoverDisco(1, 2);
     EXPECT_EQ(std::count(p.llamadas.begin(), p.llamadas.end(), "repintar"), 0);
     EXPECT_EQ(p.llamadas.front(), "ocultar d5");
 }
 
 TEST_F(PruebaJuego, MoverDiscoDesdeUnaTorreVaciaNoHaceNada) {
-    p.limpiar();
+    p.Limpiar();
     j.MoverDisco(2, 3);
     EXPECT_TRUE(p.llamadas.empty());
-    EXPECT_EQ(j.Torres[3].Cuenta, 0);
-    EXPECT_EQ(j.Movimientos, 0);
+    EXPECT_EQ(j.Torres(3).Cuenta, 0);
+    EXPECT_EQ(j.Movimientos(), 0);
 }
 
 TEST_F(PruebaJuego, LasTeclasDeCadaColumnaEligenSuTorre) {
@@ -334,25 +347,37 @@ TEST_F(PruebaJuego, LasTeclasDeCadaColumnaEligenSuTorre) {
         Mover(1, 3);
         Mover(1, 2);
         ASSERT_EQ(Numeros(1).size() + Numeros(2).size() + Numeros(3).size(), 3u);
-        ASSERT_EQ(j.Origen, 0);
+        ASSERT_EQ(j.Origen(), 0);
         j.FormKeyPress(c.tecla);
-        EXPECT_EQ(j.Origen, c.torre) << "tecla " << int(c.tecla);
+        EXPECT_EQ(j.Origen(), c.torre) << "tecla " << int(c.tecla);
     }
 }
 
 TEST_F(PruebaJuego, DuranteLaSolucionCualquierTeclaCancelaYNoEligeTorre) {
-    j.EnAuto = true;
-    j.FormKeyPress('5');
-    EXPECT_TRUE(j.CancelarAuto);
-    EXPECT_EQ(j.Origen, 0);
+    bool cancelada = false;
+    int origen = -1;
+    bool pulsada = false;
+    p.alProcesarEventos = [&] {
+        if (pulsada) {
+            return;
+        }
+        pulsada = true;
+        j.FormKeyPress('5');
+        cancelada = j.CancelarAuto();
+        origen = j.Origen();
+    };
+    Resolver(5);
+    EXPECT_TRUE(cancelada);
+    EXPECT_EQ(origen, 0);
+    EXPECT_EQ(j.Origen(), 0);
 }
 
 TEST_F(PruebaJuego, NuevoJuegoDelMenuTerminaLaCompeticion) {
     j.ModoCompeticion1Click();
     Nuevo(4);
     j.Nuevojuego1Click();
-    EXPECT_FALSE(j.Competicion);
-    EXPECT_EQ(j.NumDiscos, 4);
+    EXPECT_FALSE(j.Competicion());
+    EXPECT_EQ(j.NumDiscos(), 4);
 }
 
 // The configuration dialog's acceptance, from a competition game so that a
@@ -376,26 +401,26 @@ TEST_P(Configurar, MensajesEnOrdenYLoGuardado) {
     j.ModoCompeticion1Click();
     Mover(1, 2);
     const std::uint64_t partida = j.Partida();
-    p.limpiar();
+    p.Limpiar();
 
     const Configuracion hecho = j.AceptarConfiguracion(c.discos, c.velocidad);
 
     EXPECT_EQ(hecho.mensajes, c.mensajes);
     EXPECT_TRUE(p.mensajes.empty()); // the dialog shows them, not the engine
     EXPECT_EQ(hecho.retardo, c.retardo);
-    EXPECT_EQ(j.Retardo, c.retardo.value_or(200));
+    EXPECT_EQ(j.Retardo(), c.retardo.value_or(200));
     EXPECT_EQ(hecho.discos, c.discosNuevos);
     if (c.discosNuevos) {
-        EXPECT_EQ(j.NumDiscos, *c.discosNuevos);
+        EXPECT_EQ(j.NumDiscos(), *c.discosNuevos);
         EXPECT_EQ(j.Partida(), partida + 1);
-        EXPECT_EQ(j.Torres[1].Cuenta, *c.discosNuevos);
-        EXPECT_EQ(j.Movimientos, 0);
-        EXPECT_FALSE(j.Competicion);
+        EXPECT_EQ(j.Torres(1).Cuenta, *c.discosNuevos);
+        EXPECT_EQ(j.Movimientos(), 0);
+        EXPECT_FALSE(j.Competicion());
     } else {
         EXPECT_TRUE(p.llamadas.empty());
-        EXPECT_EQ(j.NumDiscos, 2);
-        EXPECT_EQ(j.Movimientos, 1);
-        EXPECT_TRUE(j.Competicion);
+        EXPECT_EQ(j.NumDiscos(), 2);
+        EXPECT_EQ(j.Movimientos(), 1);
+        EXPECT_TRUE(j.Competicion());
     }
 }
 

@@ -13,13 +13,13 @@
 class PruebaAnunciador : public QObject {
     Q_OBJECT
   private:
-    QWidget* ventana = nullptr;
-    Anunciador* superficie = nullptr;
-    QLineEdit* otro = nullptr;
-    QStatusBar* barra = nullptr;
+    QWidget* ventana_ = nullptr;
+    Anunciador* superficie_ = nullptr;
+    QLineEdit* otro_ = nullptr;
+    QStatusBar* barra_ = nullptr;
 
     QString descripcion() const {
-        return QAccessible::queryAccessibleInterface(superficie)->text(QAccessible::Description);
+        return QAccessible::queryAccessibleInterface(superficie_)->text(QAccessible::Description);
     }
     bool activar(QWidget* w) {
         w->activateWindow();
@@ -28,55 +28,55 @@ class PruebaAnunciador : public QObject {
 
   private slots:
     void init() {
-        ventana = new QWidget;
-        auto* columna = new QVBoxLayout(ventana);
-        superficie = new Anunciador;
-        otro = new QLineEdit;
-        barra = new QStatusBar;
-        columna->addWidget(superficie);
-        columna->addWidget(otro);
-        columna->addWidget(barra);
-        ventana->resize(300, 200);
-        ventana->show();
-        QVERIFY(activar(ventana));
+        ventana_ = new QWidget;
+        auto* columna = new QVBoxLayout(ventana_);
+        superficie_ = new Anunciador;
+        otro_ = new QLineEdit;
+        barra_ = new QStatusBar;
+        columna->addWidget(superficie_);
+        columna->addWidget(otro_);
+        columna->addWidget(barra_);
+        ventana_->resize(300, 200);
+        ventana_->show();
+        QVERIFY(activar(ventana_));
     }
-    void cleanup() { delete ventana; }
+    void cleanup() { delete ventana_; }
 
     // The help goes with the name the first time the focus comes, and then
     // no more: coming back says the name alone.
     void laAyudaSeDiceSoloLaPrimeraVez() {
-        superficie->setAyuda(QStringLiteral("Teclas 1, 2 y 3."));
+        superficie_->setAyuda(QStringLiteral("Teclas 1, 2 y 3."));
         QCOMPARE(descripcion(), QStringLiteral("Teclas 1, 2 y 3."));
-        superficie->setFocus();
+        superficie_->setFocus();
         QCOMPARE(descripcion(), QStringLiteral("Teclas 1, 2 y 3."));
-        otro->setFocus();
+        otro_->setFocus();
         QVERIFY(descripcion().isEmpty());
-        superficie->setFocus();
+        superficie_->setFocus();
         QVERIFY(descripcion().isEmpty());
-        QCOMPARE(superficie->ayuda(), QStringLiteral("Teclas 1, 2 y 3."));
-        superficie->setAyuda(QStringLiteral("Otra."));
+        QCOMPARE(superficie_->ayuda(), QStringLiteral("Teclas 1, 2 y 3."));
+        superficie_->setAyuda(QStringLiteral("Otra."));
         QVERIFY(descripcion().isEmpty());
     }
 
     void elAvisoEsUnaNotificacionQueNoOcupaSitio() {
-        superficie->anunciar(QStringLiteral("Disco 1 a la Torre 3."));
-        QWidget* aviso = superficie->aviso();
-        QCOMPARE(aviso->parentWidget(), superficie);
+        superficie_->anunciar(QStringLiteral("Disco 1 a la Torre 3."));
+        QWidget* aviso = superficie_->aviso();
+        QCOMPARE(aviso->parentWidget(), superficie_);
         QAccessibleInterface* notificacion = QAccessible::queryAccessibleInterface(aviso);
         QCOMPARE(notificacion->role(), QAccessible::Notification);
         QCOMPARE(notificacion->text(QAccessible::Name), QStringLiteral("Disco 1 a la Torre 3."));
-        QCOMPARE(superficie->texto(), QStringLiteral("Disco 1 a la Torre 3."));
+        QCOMPARE(superficie_->texto(), QStringLiteral("Disco 1 a la Torre 3."));
         QVERIFY(notificacion->state().readOnly);
 
-        superficie->colocarAviso(barra);
-        QCOMPARE(aviso->parentWidget(), static_cast<QWidget*>(barra));
+        superficie_->colocarAviso(barra_);
+        QCOMPARE(aviso->parentWidget(), static_cast<QWidget*>(barra_));
         QVERIFY(aviso->isVisible());
         QCOMPARE(aviso->size(), QSize(0, 0));
         QVERIFY(aviso->testAttribute(Qt::WA_TransparentForMouseEvents));
         QCOMPARE(aviso->focusPolicy(), Qt::NoFocus);
         // It dies with its surface, wherever it stands.
         QPointer<QWidget> vivo(aviso);
-        delete superficie;
+        delete superficie_;
         QVERIFY(vivo.isNull());
     }
 
@@ -84,24 +84,24 @@ class PruebaAnunciador : public QObject {
     // short at the change of window: it waits and names the surface when the
     // focus is back. Said with its window active, it leaves the name alone.
     void loDichoConOtraVentanaActivaEsElNombreAlVolver() {
-        superficie->setFocus();
-        superficie->setEstado(QStringLiteral("5 discos."));
+        superficie_->setFocus();
+        superficie_->setEstado(QStringLiteral("5 discos."));
         QWidget dialogo;
         dialogo.show();
         QVERIFY(activar(&dialogo));
-        superficie->anunciar(QStringLiteral("Partida nueva de 3 discos en la Torre 1."));
-        QCOMPARE(superficie->estado(), QStringLiteral("5 discos."));
+        superficie_->anunciar(QStringLiteral("Partida nueva de 3 discos en la Torre 1."));
+        QCOMPARE(superficie_->estado(), QStringLiteral("5 discos."));
         dialogo.hide();
-        QVERIFY(activar(ventana));
-        QTRY_COMPARE(QApplication::focusWidget(), superficie);
-        QCOMPARE(superficie->estado(), QStringLiteral("Partida nueva de 3 discos en la Torre 1."));
+        QVERIFY(activar(ventana_));
+        QTRY_COMPARE(QApplication::focusWidget(), superficie_);
+        QCOMPARE(superficie_->estado(), QStringLiteral("Partida nueva de 3 discos en la Torre 1."));
 
-        superficie->setEstado(QStringLiteral("3 discos."));
-        otro->setFocus();
-        superficie->setFocus();
-        QCOMPARE(superficie->estado(), QStringLiteral("3 discos."));
-        superficie->anunciar(QStringLiteral("Elegida la Torre 1, disco 1."));
-        QCOMPARE(superficie->estado(), QStringLiteral("3 discos."));
+        superficie_->setEstado(QStringLiteral("3 discos."));
+        otro_->setFocus();
+        superficie_->setFocus();
+        QCOMPARE(superficie_->estado(), QStringLiteral("3 discos."));
+        superficie_->anunciar(QStringLiteral("Elegida la Torre 1, disco 1."));
+        QCOMPARE(superficie_->estado(), QStringLiteral("3 discos."));
     }
 };
 

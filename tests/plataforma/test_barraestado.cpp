@@ -23,7 +23,7 @@ class ContadorDisposicion : public QObject {
 };
 // The rightmost column of a panel's picture with text ink in it, inside its
 // one-pixel bevel; -1 when none.
-int UltimaColumnaConTinta(QLabel* panel) {
+int ultimaColumnaConTinta(QLabel* panel) {
     const QImage imagen = panel->grab().toImage();
     for (int x = imagen.width() - 2; x >= 1; --x)
         for (int y = 1; y < imagen.height() - 1; ++y)
@@ -34,7 +34,7 @@ int UltimaColumnaConTinta(QLabel* panel) {
 
 // Whether the panel, asked for its tooltip as the pointer rests on it,
 // shows one. A tooltip shown before goes first.
-bool MuestraAyuda(QLabel* panel) {
+bool muestraAyuda(QLabel* panel) {
     QToolTip::hideText();
     if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
         return true;
@@ -47,92 +47,92 @@ bool MuestraAyuda(QLabel* panel) {
 class PruebaBarraEstado : public QObject {
     Q_OBJECT
   private:
-    QMainWindow* ventana = nullptr;
-    BarraEstado* barra = nullptr;
+    QMainWindow* ventana_ = nullptr;
+    BarraEstado* barra_ = nullptr;
 
   private slots:
     void init() {
-        ventana = new QMainWindow;
-        barra = new BarraEstado(4);
-        ventana->setStatusBar(barra);
-        ventana->setCentralWidget(new QWidget);
-        ventana->resize(600, 300);
+        ventana_ = new QMainWindow;
+        barra_ = new BarraEstado(4);
+        ventana_->setStatusBar(barra_);
+        ventana_->setCentralWidget(new QWidget);
+        ventana_->resize(600, 300);
         const int anchos[] = {170, 110, 180, 120};
         for (int i = 0; i < 4; ++i)
-            barra->setAncho(i, anchos[i]);
-        ventana->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ventana));
+            barra_->setAncho(i, anchos[i]);
+        ventana_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana_));
     }
-    void cleanup() { delete ventana; }
+    void cleanup() { delete ventana_; }
 
     void textosYAnchosPorPanel() {
-        QCOMPARE(barra->paneles(), 4);
+        QCOMPARE(barra_->paneles(), 4);
         const QString textos[] = {"Discos: 5  (mín: 31)", "Movs: 0", "Tiempo: 0,00", "Vel: 0"};
         for (int i = 0; i < 4; ++i)
-            barra->setTexto(i, textos[i]);
-        QTRY_COMPARE(barra->etiqueta(3)->text(), textos[3]); // shown by the event loop
+            barra_->setTexto(i, textos[i]);
+        QTRY_COMPARE(barra_->etiqueta(3)->text(), textos[3]); // shown by the event loop
         int izquierda = -1;
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(barra->texto(i), textos[i]);
-            QLabel* panel = barra->etiqueta(i);
+            QCOMPARE(barra_->texto(i), textos[i]);
+            QLabel* panel = barra_->etiqueta(i);
             QCOMPARE(panel->text(), textos[i]);
-            QCOMPARE(panel->width(), barra->ancho(i));
+            QCOMPARE(panel->width(), barra_->ancho(i));
             QVERIFY(panel->x() > izquierda); // left to right in panel order
             izquierda = panel->x();
         }
-        QCOMPARE(barra->ancho(2), 180);
+        QCOMPARE(barra_->ancho(2), 180);
 
-        barra->setAncho(1, 60);
+        barra_->setAncho(1, 60);
         QCoreApplication::processEvents();
-        QCOMPARE(barra->etiqueta(1)->width(), 60);
-        QCOMPARE(barra->ancho(1), 60);
+        QCOMPARE(barra_->etiqueta(1)->width(), 60);
+        QCOMPARE(barra_->ancho(1), 60);
 
         // Panels that do not exist are ignored.
-        barra->setTexto(4, "x");
-        barra->setTexto(-1, "x");
-        barra->setAncho(7, 10);
-        QCOMPARE(barra->texto(4), QString());
-        QCOMPARE(barra->ancho(-1), 0);
+        barra_->setTexto(4, "x");
+        barra_->setTexto(-1, "x");
+        barra_->setAncho(7, 10);
+        QCOMPARE(barra_->texto(4), QString());
+        QCOMPARE(barra_->ancho(-1), 0);
     }
 
     void cambiarElTextoNoMueveNada() {
-        barra->setTexto(2, "Tiempo: 0,00");
+        barra_->setTexto(2, "Tiempo: 0,00");
         QCoreApplication::processEvents();
         QList<QRect> antes;
         for (int i = 0; i < 4; ++i)
-            antes << barra->etiqueta(i)->geometry();
-        const QSize ventanaAntes = ventana->size();
+            antes << barra_->etiqueta(i)->geometry();
+        const QSize ventanaAntes = ventana_->size();
 
         ContadorDisposicion contador;
-        barra->installEventFilter(&contador);
-        ventana->installEventFilter(&contador);
+        barra_->installEventFilter(&contador);
+        ventana_->installEventFilter(&contador);
         // Each text reaches its panel, as the refresh timer would bring it:
         // a single event pass right after setTexto comes before that timer.
         for (const char* texto :
              {"Tiempo: 1,23", "Tiempo: 123456,78 un texto mucho más largo que el panel", ""}) {
-            barra->setTexto(2, texto);
-            barra->aplicarTextos();
-            QCOMPARE(barra->etiqueta(2)->text(), QString::fromUtf8(texto));
+            barra_->setTexto(2, texto);
+            barra_->aplicarTextos();
+            QCOMPARE(barra_->etiqueta(2)->text(), QString::fromUtf8(texto));
             QCoreApplication::processEvents();
         }
         QCOMPARE(contador.pedidas, 0);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(barra->etiqueta(i)->geometry(), antes[i]);
-        QCOMPARE(ventana->size(), ventanaAntes);
+            QCOMPARE(barra_->etiqueta(i)->geometry(), antes[i]);
+        QCOMPARE(ventana_->size(), ventanaAntes);
     }
 
     void losPanelesNuncaEnsanchanLaVentana() {
         // The main window gives each panel a quarter of the board, and the
         // board may be wider than what is left for the bar.
         for (int i = 0; i < 4; ++i)
-            barra->setAncho(i, 400);
-        ventana->resize(500, 300);
+            barra_->setAncho(i, 400);
+        ventana_->resize(500, 300);
         QCoreApplication::processEvents();
-        QCOMPARE(ventana->width(), 500);
-        QVERIFY(ventana->minimumSizeHint().width() < 500);
-        QCOMPARE(barra->etiqueta(3)->width(), 400); // cut by the bar, not shrunk
-        QVERIFY(barra->etiqueta(1)->x() < 500 && barra->etiqueta(2)->x() > 500);
-        QVERIFY(barra->height() >= barra->etiqueta(0)->height());
+        QCOMPARE(ventana_->width(), 500);
+        QVERIFY(ventana_->minimumSizeHint().width() < 500);
+        QCOMPARE(barra_->etiqueta(3)->width(), 400); // cut by the bar, not shrunk
+        QVERIFY(barra_->etiqueta(1)->x() < 500 && barra_->etiqueta(2)->x() > 500);
+        QVERIFY(barra_->height() >= barra_->etiqueta(0)->height());
     }
 
     // A text wider than its panel stays whole for a screen reader and in the
@@ -140,53 +140,54 @@ class PruebaBarraEstado : public QObject {
     // a letter at the panel's edge. Once it fits, it is drawn whole again.
     void unTextoLargoSeAcortaEnteroParaQuienLoLee() {
         const QString largo = "60 discos, mín. en 1152921504606846975 Movimientos";
-        barra->setAncho(0, 120);
-        barra->setTexto(0, largo);
-        barra->aplicarTextos();
-        QLabel* panel = barra->etiqueta(0);
+        barra_->setAncho(0, 120);
+        barra_->setTexto(0, largo);
+        barra_->aplicarTextos();
+        QLabel* panel = barra_->etiqueta(0);
         QCOMPARE(panel->text(), largo);
         QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), largo);
-        QVERIFY(barra->recortado(0));
-        const int tinta = UltimaColumnaConTinta(panel);
+        QVERIFY(barra_->recortado(0));
+        const int tinta = ultimaColumnaConTinta(panel);
         QVERIFY(tinta > panel->width() / 2);
         // Cut by the panel, the ink would run into its last column inside the
         // bevel; shortened, it keeps the margin before it.
         QVERIFY2(tinta < panel->width() - 1 - panel->indent(), qPrintable(QString::number(tinta)));
-        QVERIFY(MuestraAyuda(panel));
+        QVERIFY(muestraAyuda(panel));
         QCOMPARE(QToolTip::text(), largo);
 
-        barra->setTexto(1, "Movs: 0");
-        barra->aplicarTextos();
-        QVERIFY(!barra->recortado(1));
-        QVERIFY(!MuestraAyuda(barra->etiqueta(1)));
+        barra_->setTexto(1, "Movs: 0");
+        barra_->aplicarTextos();
+        QVERIFY(!barra_->recortado(1));
+        QVERIFY(!muestraAyuda(barra_->etiqueta(1)));
 
-        barra->setAncho(0, 400);
-        QVERIFY(!barra->recortado(0));
-        QVERIFY(!MuestraAyuda(panel));
-        barra->setAncho(0, 120);
-        barra->setTexto(0, "5 discos");
-        barra->aplicarTextos();
-        QVERIFY(!barra->recortado(0));
+        barra_->setAncho(0, 400);
+        QVERIFY(!barra_->recortado(0));
+        QVERIFY(!muestraAyuda(panel));
+        barra_->setAncho(0, 120);
+        barra_->setTexto(0, "5 discos");
+        barra_->aplicarTextos();
+        QVERIFY(!barra_->recortado(0));
         QToolTip::hideText();
     }
 
     void seLeeComoBarraDeEstadoDeEtiquetas() {
-        barra->setTexto(0, "Discos: 3  (mín: 7)");
-        barra->aplicarTextos();
-        QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(barra);
+        barra_->setTexto(0, "Discos: 3  (mín: 7)");
+        barra_->aplicarTextos();
+        QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(barra_);
         QVERIFY(interfaz);
         QCOMPARE(interfaz->role(), QAccessible::StatusBar);
-        QAccessibleInterface* primero = QAccessible::queryAccessibleInterface(barra->etiqueta(0));
+        QAccessibleInterface* primero = QAccessible::queryAccessibleInterface(barra_->etiqueta(0));
         QCOMPARE(primero->role(), QAccessible::StaticText);
         QCOMPARE(primero->text(QAccessible::Name), QString("Discos: 3  (mín: 7)"));
         // A screen reader finds the panels first and in order.
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(interfaz->child(i)->object(), barra->etiqueta(i));
+            QCOMPARE(interfaz->child(i)->object(), barra_->etiqueta(i));
         // Plain text: markup is shown as typed.
-        barra->setTexto(1, "<b>Movs</b>");
-        barra->aplicarTextos();
-        QCOMPARE(QAccessible::queryAccessibleInterface(barra->etiqueta(1))->text(QAccessible::Name),
-                 QString("<b>Movs</b>"));
+        barra_->setTexto(1, "<b>Movs</b>");
+        barra_->aplicarTextos();
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(barra_->etiqueta(1))->text(QAccessible::Name),
+            QString("<b>Movs</b>"));
     }
 };
 

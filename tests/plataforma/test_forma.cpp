@@ -8,40 +8,40 @@
 #include <QtTest>
 
 namespace {
-const QColor fondo(255, 255, 0); // the board behind the shapes
-const QColor granate(128, 0, 0);
-const QColor verde(0, 128, 0);
-const QPoint origen(10, 10);
+const QColor Fondo(255, 255, 0); // the board behind the shapes
+const QColor Granate(128, 0, 0);
+const QColor Verde(0, 128, 0);
+const QPoint Origen(10, 10);
 } // namespace
 
 class PruebaForma : public QObject {
     Q_OBJECT
   private:
-    Tablero* tablero = nullptr;
+    Tablero* tablero_ = nullptr;
 
     QImage pintar(Forma& forma, int ancho, int alto) {
-        forma.setGeometry(QRect(origen, QSize(ancho, alto)));
+        forma.setGeometry(QRect(Origen, QSize(ancho, alto)));
         forma.show();
-        return tablero->grab().toImage();
+        return tablero_->grab().toImage();
     }
     QColor en(const QImage& imagen, int x, int y) const {
-        return imagen.pixelColor(origen + QPoint(x, y));
+        return imagen.pixelColor(Origen + QPoint(x, y));
     }
 
   private slots:
     void init() {
-        tablero = new Tablero;
-        tablero->setFrameStyle(QFrame::NoFrame);
+        tablero_ = new Tablero;
+        tablero_->setFrameStyle(QFrame::NoFrame);
         QPalette paleta;
-        paleta.setColor(QPalette::Window, fondo);
-        tablero->setPalette(paleta);
-        tablero->resize(120, 120);
-        tablero->show();
-        QVERIFY(QTest::qWaitForWindowExposed(tablero));
+        paleta.setColor(QPalette::Window, Fondo);
+        tablero_->setPalette(paleta);
+        tablero_->resize(120, 120);
+        tablero_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tablero_));
     }
     void cleanup() {
-        delete tablero;
-        tablero = nullptr;
+        delete tablero_;
+        tablero_ = nullptr;
     }
 
     void bordeYRelleno_data() {
@@ -58,8 +58,8 @@ class PruebaForma : public QObject {
         QFETCH(int, tipo);
         QFETCH(int, ancho);
         QFETCH(int, alto);
-        Forma forma(TipoForma(tipo), tablero);
-        forma.setColor(granate);
+        Forma forma(TipoForma(tipo), tablero_);
+        forma.setColor(Granate);
         const QImage img = pintar(forma, ancho, alto);
         const int esquina = std::min(ancho, alto) / 4;
         const int libre = tipo == int(TipoForma::Rectangulo) ? 0 : esquina / 2 + 1;
@@ -76,12 +76,12 @@ class PruebaForma : public QObject {
         // Inside, every pixel clear of the corners is the brush.
         for (int y = 1; y < alto - 1; ++y)
             for (int x = 1 + libre; x < ancho - 1 - libre; ++x)
-                QCOMPARE(en(img, x, y), granate);
+                QCOMPARE(en(img, x, y), Granate);
         // Nothing leaks outside the widget.
-        QCOMPARE(en(img, -1, alto / 2), fondo);
-        QCOMPARE(en(img, ancho, alto / 2), fondo);
-        QCOMPARE(en(img, ancho / 2, -1), fondo);
-        QCOMPARE(en(img, ancho / 2, alto), fondo);
+        QCOMPARE(en(img, -1, alto / 2), Fondo);
+        QCOMPARE(en(img, ancho, alto / 2), Fondo);
+        QCOMPARE(en(img, ancho / 2, -1), Fondo);
+        QCOMPARE(en(img, ancho / 2, alto), Fondo);
     }
 
     void lasEsquinasRedondeadasDejanVerElTablero_data() {
@@ -94,16 +94,16 @@ class PruebaForma : public QObject {
     void lasEsquinasRedondeadasDejanVerElTablero() {
         QFETCH(int, ancho);
         QFETCH(int, alto);
-        Forma disco(TipoForma::RectanguloRedondeado, tablero);
-        disco.setColor(verde);
+        Forma disco(TipoForma::RectanguloRedondeado, tablero_);
+        disco.setColor(Verde);
         const QImage img = pintar(disco, ancho, alto);
         const QPoint esquinas[] = {{0, 0}, {ancho - 1, 0}, {0, alto - 1}, {ancho - 1, alto - 1}};
         for (const QPoint& p : esquinas)
-            QCOMPARE(en(img, p.x(), p.y()), fondo);
-        QCOMPARE(en(img, ancho / 2, alto / 2), verde);
+            QCOMPARE(en(img, p.x(), p.y()), Fondo);
+        QCOMPARE(en(img, ancho / 2, alto / 2), Verde);
 
         // The same size as a plain rectangle fills its corners.
-        Forma palo(TipoForma::Rectangulo, tablero);
+        Forma palo(TipoForma::Rectangulo, tablero_);
         disco.hide();
         const QImage recto = pintar(palo, ancho, alto);
         for (const QPoint& p : esquinas)
@@ -129,24 +129,24 @@ class PruebaForma : public QObject {
         QFETCH(int, tipo);
         QFETCH(int, ancho);
         QFETCH(int, alto);
-        Forma forma(TipoForma(tipo), tablero);
-        forma.setColor(granate);
+        Forma forma(TipoForma(tipo), tablero_);
+        forma.setColor(Granate);
         const QImage img = pintar(forma, ancho, alto);
         // No inside to fill: whatever is shown is outline.
         for (int y = 0; y < alto; ++y)
             for (int x = 0; x < ancho; ++x)
                 QCOMPARE(en(img, x, y), QColor(Qt::black));
-        QCOMPARE(en(img, std::max(ancho, 1), 0), fondo);
-        QCOMPARE(en(img, 0, std::max(alto, 1)), fondo);
+        QCOMPARE(en(img, std::max(ancho, 1), 0), Fondo);
+        QCOMPARE(en(img, 0, std::max(alto, 1)), Fondo);
     }
 
     void cambiarElColorRepinta() {
-        Forma disco(TipoForma::RectanguloRedondeado, tablero);
-        disco.setColor(granate);
-        QCOMPARE(en(pintar(disco, 50, 10), 25, 5), granate);
-        disco.setColor(verde);
-        QCOMPARE(disco.color(), verde);
-        QCOMPARE(en(tablero->grab().toImage(), 25, 5), verde);
+        Forma disco(TipoForma::RectanguloRedondeado, tablero_);
+        disco.setColor(Granate);
+        QCOMPARE(en(pintar(disco, 50, 10), 25, 5), Granate);
+        disco.setColor(Verde);
+        QCOMPARE(disco.color(), Verde);
+        QCOMPARE(en(tablero_->grab().toImage(), 25, 5), Verde);
     }
 
     // The board is a raised panel: light top and left edges, dark bottom
@@ -230,12 +230,12 @@ class PruebaForma : public QObject {
         QList<Forma*> formasDeDisco;
         for (const QRect& r : discos) {
             formasDeDisco << new Forma(TipoForma::RectanguloRedondeado, &panel);
-            formasDeDisco.last()->setColor(granate);
+            formasDeDisco.last()->setColor(Granate);
             formasDeDisco.last()->setGeometry(r);
         }
         // Twice, the second time in another colour: nothing drawn for the
         // first may stand for the second.
-        for (const QColor& color : {granate, verde}) {
+        for (const QColor& color : {Granate, Verde}) {
             formasDeDisco.last()->setColor(color);
             QImage entero(panel.size(), QImage::Format_RGB32);
             panel.render(&entero);
@@ -249,34 +249,34 @@ class PruebaForma : public QObject {
     }
 
     void losClicsVanAlTablero() {
-        Forma palo(TipoForma::Rectangulo, tablero);
+        Forma palo(TipoForma::Rectangulo, tablero_);
         palo.setGeometry(20, 20, 10, 50);
-        QCOMPARE(tablero->childAt(25, 40), nullptr);
+        QCOMPARE(tablero_->childAt(25, 40), nullptr);
     }
 
     // Later shapes are drawn over earlier ones, a hidden shape not at all,
     // and shapes die with their board.
     void ordenVisibilidadYPropiedad() {
-        auto* palo = new Forma(TipoForma::Rectangulo, tablero);
+        auto* palo = new Forma(TipoForma::Rectangulo, tablero_);
         palo->setColor(Qt::black);
         palo->setGeometry(40, 10, 6, 80);
-        auto* disco = new Forma(TipoForma::Rectangulo, tablero);
-        disco->setColor(granate);
+        auto* disco = new Forma(TipoForma::Rectangulo, tablero_);
+        disco->setColor(Granate);
         disco->setGeometry(20, 50, 50, 10);
-        QCOMPARE(en(tablero->grab().toImage(), 33, 45), granate);
+        QCOMPARE(en(tablero_->grab().toImage(), 33, 45), Granate);
         disco->hide();
-        QCOMPARE(en(tablero->grab().toImage(), 33, 45), QColor(Qt::black));
+        QCOMPARE(en(tablero_->grab().toImage(), 33, 45), QColor(Qt::black));
         disco->move(20, 70);
         disco->show();
-        QCOMPARE(en(tablero->grab().toImage(), 33, 65), granate);
-        QCOMPARE(en(tablero->grab().toImage(), 33, 45), QColor(Qt::black));
-        QCOMPARE(tablero->formas().size(), size_t(2));
+        QCOMPARE(en(tablero_->grab().toImage(), 33, 65), Granate);
+        QCOMPARE(en(tablero_->grab().toImage(), 33, 45), QColor(Qt::black));
+        QCOMPARE(tablero_->formas().size(), size_t(2));
         delete palo;
-        QCOMPARE(tablero->formas().size(), size_t(1));
-        QCOMPARE(en(tablero->grab().toImage(), 33, 45), fondo);
+        QCOMPARE(tablero_->formas().size(), size_t(1));
+        QCOMPARE(en(tablero_->grab().toImage(), 33, 45), Fondo);
         QPointer<Forma> vivo(disco);
-        delete tablero;
-        tablero = nullptr;
+        delete tablero_;
+        tablero_ = nullptr;
         QVERIFY(vivo.isNull());
     }
 };

@@ -93,7 +93,7 @@ class PruebaJpeg : public QObject {
         QTest::newRow("ancho cero") << anchoCero;
 
         // Only the low 32 bits seed Qt's generator: the same either way.
-        QRandomGenerator azar(static_cast<quint32>(SemillaDePrueba()));
+        QRandomGenerator azar(static_cast<quint32>(semillaDePrueba()));
         QByteArray basura(4096, Qt::Uninitialized);
         for (char& c : basura)
             c = char(azar.bounded(256));

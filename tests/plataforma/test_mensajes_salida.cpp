@@ -9,16 +9,16 @@
 class PruebaMensajesSalida : public QObject {
     Q_OBJECT
   private:
-    bool colgado = false;
+    bool colgado_ = false;
 
     // Runs the application's own loop, which quit() needs, with a rescue
     // that breaks a hang and marks it.
     void ejecutar(std::function<void()> paso) {
-        colgado = false;
+        colgado_ = false;
         QTimer::singleShot(0, qApp, paso);
         // Long enough for a loaded machine: it fires only on a hang.
         QTimer::singleShot(10000, qApp, [this] {
-            colgado = true;
+            colgado_ = true;
             if (QWidget* w = QApplication::activeModalWidget())
                 static_cast<QMessageBox*>(w)->done(0);
             QCoreApplication::exit(1);
@@ -35,7 +35,7 @@ class PruebaMensajesSalida : public QObject {
             devuelto = true;
         });
         QVERIFY(devuelto);
-        QVERIFY(!colgado);
+        QVERIFY(!colgado_);
     }
 
     void abiertasTrasSalir() {
@@ -49,7 +49,7 @@ class PruebaMensajesSalida : public QObject {
             devuelto = true;
         });
         QVERIFY(devuelto);
-        QVERIFY(!colgado);
+        QVERIFY(!colgado_);
         QCOMPARE(vistas, 0);
     }
 };

@@ -13,12 +13,12 @@
 class PruebaUpDown : public QObject {
     Q_OBJECT
   private:
-    QWidget* dialogo = nullptr;
-    EditEtiquetado* campo = nullptr;
-    UpDown* flechas = nullptr;
+    QWidget* dialogo_ = nullptr;
+    EditEtiquetado* campo_ = nullptr;
+    UpDown* flechas_ = nullptr;
 
     QToolButton* boton(Qt::ArrowType tipo) const {
-        for (QToolButton* b : flechas->findChildren<QToolButton*>())
+        for (QToolButton* b : flechas_->findChildren<QToolButton*>())
             if (b->arrowType() == tipo)
                 return b;
         return nullptr;
@@ -26,52 +26,52 @@ class PruebaUpDown : public QObject {
 
   private slots:
     void init() {
-        dialogo = new QWidget;
-        dialogo->resize(171, 137);
-        campo = new EditEtiquetado("Número de &discos:", dialogo);
-        campo->setGeometry(40, 24, 73, 21);
-        campo->setMaxLength(2);
-        flechas = new UpDown(dialogo);
-        flechas->resize(16, 21);
-        flechas->setAsociado(campo);
-        flechas->setRango(2, 60);
-        flechas->setPosicion(5);
-        new QPushButton("&Aceptar", dialogo);
-        dialogo->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialogo));
+        dialogo_ = new QWidget;
+        dialogo_->resize(171, 137);
+        campo_ = new EditEtiquetado("Número de &discos:", dialogo_);
+        campo_->setGeometry(40, 24, 73, 21);
+        campo_->setMaxLength(2);
+        flechas_ = new UpDown(dialogo_);
+        flechas_->resize(16, 21);
+        flechas_->setAsociado(campo_);
+        flechas_->setRango(2, 60);
+        flechas_->setPosicion(5);
+        new QPushButton("&Aceptar", dialogo_);
+        dialogo_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialogo_));
     }
     void cleanup() {
         QLocale::setDefault(QLocale::c());
-        delete dialogo;
+        delete dialogo_;
     }
 
     void laEtiquetaYLasFlechasSiguenAlCampo() {
-        QLabel* etiqueta = campo->etiqueta();
-        QCOMPARE(etiqueta->parentWidget(), dialogo);
+        QLabel* etiqueta = campo_->etiqueta();
+        QCOMPARE(etiqueta->parentWidget(), dialogo_);
         QVERIFY(etiqueta->isVisible());
         QCOMPARE(etiqueta->x(), 40);
         QCOMPARE(etiqueta->y() + etiqueta->height(), 24 - 3);
-        QCOMPARE(flechas->geometry(), QRect(113, 24, 16, 21));
-        QCOMPARE(campo->text(), QString("5"));
+        QCOMPARE(flechas_->geometry(), QRect(113, 24, 16, 21));
+        QCOMPARE(campo_->text(), QString("5"));
 
-        campo->move(50, 70);
+        campo_->move(50, 70);
         QCOMPARE(etiqueta->x(), 50);
         QCOMPARE(etiqueta->y() + etiqueta->height(), 70 - 3);
-        QCOMPARE(flechas->geometry(), QRect(123, 70, 16, 21));
-        campo->setGeometry(20, 90, 60, 25);
+        QCOMPARE(flechas_->geometry(), QRect(123, 70, 16, 21));
+        campo_->setGeometry(20, 90, 60, 25);
         QCOMPARE(etiqueta->y() + etiqueta->height(), 90 - 3);
-        QCOMPARE(flechas->geometry(), QRect(80, 90, 16, 25));
+        QCOMPARE(flechas_->geometry(), QRect(80, 90, 16, 25));
 
-        campo->hide();
+        campo_->hide();
         QVERIFY(!etiqueta->isVisible());
     }
 
     void laTeclaDeLaEtiquetaEnfocaElCampo() {
-        dialogo->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialogo));
-        dialogo->findChild<QPushButton*>()->setFocus();
-        QTest::keyClick(dialogo, Qt::Key_D, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), campo);
+        dialogo_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialogo_));
+        dialogo_->findChild<QPushButton*>()->setFocus();
+        QTest::keyClick(dialogo_, Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), campo_);
     }
 
     void pasos_data() {
@@ -125,54 +125,54 @@ class PruebaUpDown : public QObject {
         QFETCH(QString, texto);
         QFETCH(QString, accion);
         QFETCH(QString, esperado);
-        campo->setText(texto);
+        campo_->setText(texto);
         if (accion == "subir")
-            flechas->subir();
+            flechas_->subir();
         else if (accion == "bajar")
-            flechas->bajar();
+            flechas_->bajar();
         else if (accion == "tecla arriba")
-            QTest::keyClick(campo, Qt::Key_Up);
+            QTest::keyClick(campo_, Qt::Key_Up);
         else if (accion == "tecla abajo")
-            QTest::keyClick(campo, Qt::Key_Down);
+            QTest::keyClick(campo_, Qt::Key_Down);
         else if (accion == "flecha arriba")
             QTest::mouseClick(boton(Qt::UpArrow), Qt::LeftButton);
         else
             QTest::mouseClick(boton(Qt::DownArrow), Qt::LeftButton);
-        QCOMPARE(campo->text(), esperado);
-        QCOMPARE(flechas->posicion(), esperado.toInt());
+        QCOMPARE(campo_->text(), esperado);
+        QCOMPARE(flechas_->posicion(), esperado.toInt());
     }
 
     void lasOtrasTeclasSiguenEscribiendo() {
-        campo->setText("");
-        QTest::keyClicks(campo, "42");
-        QCOMPARE(campo->text(), QString("42"));
+        campo_->setText("");
+        QTest::keyClicks(campo_, "42");
+        QCOMPARE(campo_->text(), QString("42"));
     }
 
     void cifrasSimplesEnCualquierIdioma() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        campo->setMaxLength(4);
-        flechas->setRango(0, 1000);
-        flechas->setPosicion(999);
-        flechas->subir();
-        QCOMPARE(campo->text(), QString("1000"));
-        flechas->setPosicion(5000);
-        QCOMPARE(flechas->posicion(), 1000);
+        campo_->setMaxLength(4);
+        flechas_->setRango(0, 1000);
+        flechas_->setPosicion(999);
+        flechas_->subir();
+        QCOMPARE(campo_->text(), QString("1000"));
+        flechas_->setPosicion(5000);
+        QCOMPARE(flechas_->posicion(), 1000);
     }
 
     void lasFlechasDejanElFocoEnElCampo() {
-        dialogo->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialogo));
-        campo->setFocus();
+        dialogo_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialogo_));
+        campo_->setFocus();
         QTest::mouseClick(boton(Qt::UpArrow), Qt::LeftButton);
-        QCOMPARE(campo->text(), QString("6"));
-        QCOMPARE(QApplication::focusWidget(), campo);
-        QCOMPARE(flechas->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(campo_->text(), QString("6"));
+        QCOMPARE(QApplication::focusWidget(), campo_);
+        QCOMPARE(flechas_->focusPolicy(), Qt::NoFocus);
     }
 
     // A screen reader meets a stepped field as a spin box, whose value it
     // reads at each change; the same field alone is a plain text field.
     void elCampoConFlechasEsUnaRuedaConSuValor() {
-        QAccessibleInterface* rueda = QAccessible::queryAccessibleInterface(campo);
+        QAccessibleInterface* rueda = QAccessible::queryAccessibleInterface(campo_);
         QCOMPARE(rueda->role(), QAccessible::SpinBox);
         QAccessibleValueInterface* valor = rueda->valueInterface();
         QVERIFY(valor);
@@ -181,11 +181,11 @@ class PruebaUpDown : public QObject {
         QCOMPARE(valor->maximumValue().toInt(), 60);
         QCOMPARE(valor->minimumStepSize().toInt(), 1);
         valor->setCurrentValue(61);
-        QCOMPARE(campo->text(), QString("60"));
-        campo->setText("$A");
+        QCOMPARE(campo_->text(), QString("60"));
+        campo_->setText("$A");
         QVERIFY(!valor->currentValue().isValid());
 
-        auto* solo = new EditEtiquetado("Solo:", dialogo);
+        auto* solo = new EditEtiquetado("Solo:", dialogo_);
         QAccessibleInterface* texto = QAccessible::queryAccessibleInterface(solo);
         QCOMPARE(texto->role(), QAccessible::EditableText);
         QVERIFY(!texto->valueInterface());
@@ -193,12 +193,12 @@ class PruebaUpDown : public QObject {
 
     // The whole text is read, and the whole of it is what is selected.
     void elTextoSeLeeEntero() {
-        campo->setMaxLength(4);
-        flechas->setRango(0, 1000);
-        flechas->setPosicion(600);
-        campo->selectAll();
+        campo_->setMaxLength(4);
+        flechas_->setRango(0, 1000);
+        flechas_->setPosicion(600);
+        campo_->selectAll();
         QAccessibleTextInterface* texto =
-            QAccessible::queryAccessibleInterface(campo)->textInterface();
+            QAccessible::queryAccessibleInterface(campo_)->textInterface();
         QVERIFY(texto);
         QCOMPARE(texto->characterCount(), 3);
         QCOMPARE(texto->text(0, texto->characterCount()), QString("600"));
@@ -209,12 +209,12 @@ class PruebaUpDown : public QObject {
         QCOMPARE(inicio, 0);
         QCOMPARE(fin, 3);
         texto->setSelection(0, 1, 2);
-        QCOMPARE(campo->selectedText(), QString("0"));
+        QCOMPARE(campo_->selectedText(), QString("0"));
         QAccessibleEditableTextInterface* editable =
-            QAccessible::queryAccessibleInterface(campo)->editableTextInterface();
+            QAccessible::queryAccessibleInterface(campo_)->editableTextInterface();
         QVERIFY(editable);
         editable->replaceText(0, 3, "35");
-        QCOMPARE(campo->text(), QString("35"));
+        QCOMPARE(campo_->text(), QString("35"));
     }
 };
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QRgb azul = qRgb(0, 0, 255);
+const QRgb Azul = qRgb(0, 0, 255);
 
 QByteArray leer(const QString& ruta) {
     QFile f(ruta);
@@ -33,7 +33,7 @@ QImage imagen(const QString& ruta) {
     return img;
 }
 
-bool esAzul(const QImage& img, int x, int y) { return img.pixel(x, y) == azul; }
+bool esAzul(const QImage& img, int x, int y) { return img.pixel(x, y) == Azul; }
 
 // A true 24-bit PNG: RGB colour with 8 bits per channel, no alpha and no palette. QImage turns
 // it into 32 bits when it reads it, so the file's header is what is checked.
@@ -60,7 +60,7 @@ int pixelesDeHalo(const QImage& img) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const QRgb c = img.pixel(x, y);
-            if (c == azul)
+            if (c == Azul)
                 continue;
             const bool junto = (x > 0 && esAzul(img, x - 1, y)) ||
                                (x + 1 < img.width() && esAzul(img, x + 1, y)) ||
@@ -143,8 +143,8 @@ Jpeg decodificar(const QByteArray& datos) {
     return r;
 }
 
-const QStringList botones = {"sb1", "sb1alt", "sb2", "sb2alt", "sb3", "sb3alt"};
-const QList<int> ladosIcono = {16, 22, 24, 32, 48, 64, 128, 256};
+const QStringList Botones = {"sb1", "sb1alt", "sb2", "sb2alt", "sb3", "sb3alt"};
+const QList<int> LadosIcono = {16, 22, 24, 32, 48, 64, 128, 256};
 
 } // namespace
 
@@ -156,9 +156,9 @@ class PruebaRecursos : public QObject {
     void listaCompleta() {
         QSet<QString> esperadas = {"splash.png",  "splash@2x.png",  "acerca1.jpg", "acerca1@2x.jpg",
                                    "acerca2.jpg", "acerca2@2x.jpg", "icono32.png", "hanoi.ico"};
-        for (const QString& b : botones)
+        for (const QString& b : Botones)
             esperadas << b + ".png" << b + "@2x.png";
-        for (int n : ladosIcono)
+        for (int n : LadosIcono)
             esperadas << QStringLiteral("icono-%1.png").arg(n);
         const QStringList hay = QDir(":/imagenes").entryList(QDir::Files);
         QCOMPARE(QSet<QString>(hay.begin(), hay.end()), esperadas);
@@ -170,7 +170,7 @@ class PruebaRecursos : public QObject {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QSize>("tamano");
         QTest::addColumn<QRect>("visible"); // outside it everything is blue
-        for (const QString& b : botones) {
+        for (const QString& b : Botones) {
             // The button shows rows 1..97 and leaves its right third free.
             QTest::newRow(qPrintable(b)) << b + ".png" << QSize(199, 100) << QRect(0, 1, 133, 97);
             QTest::newRow(qPrintable(b + "@2x"))
@@ -196,7 +196,7 @@ class PruebaRecursos : public QObject {
         const QImage img = imagen(ruta);
         QCOMPARE(img.size(), tamano);
         QVERIFY(!img.hasAlphaChannel());
-        QCOMPARE(img.pixel(0, img.height() - 1), azul);
+        QCOMPARE(img.pixel(0, img.height() - 1), Azul);
 
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
@@ -213,7 +213,7 @@ class PruebaRecursos : public QObject {
     // The @2x version is the same picture: its outline, scaled down, matches the normal one.
     void dobleEsElMismoDibujo_data() {
         QTest::addColumn<QString>("nombre");
-        for (const QString& b : botones)
+        for (const QString& b : Botones)
             QTest::newRow(qPrintable(b)) << b;
         QTest::newRow("splash") << "splash";
     }
@@ -326,7 +326,7 @@ class PruebaRecursos : public QObject {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<int>("lado");
         QTest::newRow("icono32") << "icono32.png" << 32;
-        for (int n : ladosIcono)
+        for (int n : LadosIcono)
             QTest::newRow(qPrintable(QStringLiteral("icono-%1").arg(n)))
                 << QStringLiteral("icono-%1.png").arg(n) << n;
     }

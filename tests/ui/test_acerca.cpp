@@ -3,6 +3,7 @@
 // The About box as a player sees it: its layout, the two-frame animation
 // across showings, and the ways it closes and does not close.
 #include "ventanas_prueba.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,7 +25,7 @@ constexpr int PlazoMs = 30000;
 // Runs paso inside the box's own modal loop. Whatever paso leaves behind,
 // the box is closed afterwards so ShowModal returns; abiertaAlFinal tells
 // whether paso left it open.
-int DentroDeLaCaja(TAboutBox* caja, const std::function<void()>& paso,
+int dentroDeLaCaja(TAboutBox* caja, const std::function<void()>& paso,
                    bool* abiertaAlFinal = nullptr) {
     bool abierta = false;
     QTimer::singleShot(0, caja, [&] {
@@ -40,7 +41,7 @@ int DentroDeLaCaja(TAboutBox* caja, const std::function<void()>& paso,
 }
 
 // What a player sees at a point of the pictures.
-QWidget* Arriba(TAboutBox* caja) { return caja->childAt(150, 100); }
+QWidget* arribaDe(TAboutBox* caja) { return caja->childAt(150, 100); }
 
 // Ticks of the animation as seen from outside, after the box has handled
 // each one.
@@ -52,15 +53,16 @@ struct Tics {
 
     explicit Tics(TAboutBox* caja) {
         reloj.start();
-        conexion = QObject::connect(caja->tAcerca, &QTimer::timeout, caja, [this, caja] {
-            momentos << reloj.elapsed();
-            arriba << Arriba(caja);
-        });
+        conexion = QObject::connect(control<QTimer>(caja, "tAcerca"), &QTimer::timeout, caja,
+                                    [this, caja] {
+                                        momentos << reloj.elapsed();
+                                        arriba << arribaDe(caja);
+                                    });
     }
     ~Tics() { QObject::disconnect(conexion); }
 };
 
-bool NingunTemporizador(TAboutBox* caja) {
+bool ningunTemporizador(TAboutBox* caja) {
     for (const QTimer* t : caja->findChildren<QTimer*>())
         if (t->isActive())
             return false;
@@ -69,7 +71,7 @@ bool NingunTemporizador(TAboutBox* caja) {
 
 // Through the window, as the platform delivers keys: shortcuts and the
 // focus widget come into play as they would for a player.
-void Pulsar(TAboutBox* caja, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+void pulsar(TAboutBox* caja, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QTest::keyClick(caja->windowHandle(), tecla, mod);
 }
 
@@ -78,11 +80,11 @@ void Pulsar(TAboutBox* caja, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoMo
 class PruebaAcerca : public QObject {
     Q_OBJECT
 
-    VentanasPrueba v;
+    VentanasPrueba v_;
 
   private slots:
-    void initTestCase() { v.crear(); }
-    void cleanupTestCase() { v.destruir(); }
+    void initTestCase() { v_.crear(); }
+    void cleanupTestCase() { v_.destruir(); }
 
     void ventana() {
         TAboutBox caja;
@@ -94,12 +96,12 @@ class PruebaAcerca : public QObject {
         QVERIFY(banderas & Qt::WindowTitleHint);
         QVERIFY(!(banderas & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                               Qt::WindowContextHelpButtonHint)));
-        QCOMPARE(caja.OKButton->text(), QStringLiteral("&Aceptar"));
-        QVERIFY(caja.OKButton->isDefault());
-        QCOMPARE(caja.tAcerca->interval(), 500);
-        QVERIFY(!caja.tAcerca->isActive());
-        QVERIFY(!caja.i1->isHidden());
-        QVERIFY(caja.i2->isHidden());
+        QCOMPARE(control<QPushButton>(&caja, "OKButton")->text(), QStringLiteral("&Aceptar"));
+        QVERIFY(control<QPushButton>(&caja, "OKButton")->isDefault());
+        QCOMPARE(control<QTimer>(&caja, "tAcerca")->interval(), 500);
+        QVERIFY(!control<QTimer>(&caja, "tAcerca")->isActive());
+        QVERIFY(!control<QLabel>(&caja, "i1")->isHidden());
+        QVERIFY(control<QLabel>(&caja, "i2")->isHidden());
     }
 
     void controles_data() {
@@ -111,7 +113,8 @@ class PruebaAcerca : public QObject {
         auto fila = [](const char* n, QRect r, const char* t, bool a, int l) {
             QTest::newRow(n) << QString::fromLatin1(n) << r << QString::fromUtf8(t) << a << l;
         };
-        fila("Version", {328, 32, 64, 26}, "Versión Velostrin 0.1", true, 2);
+        fila("Version", {328, 32, 64, 26},
+             (std::string("Versión Velostrin ") + VersionPrograma).c_str(), true, 2);
         fila("ProductName", {304, 8, 113, 13}, "Daziva za Zurov", false, 1);
         fila("Copyright", {304, 72, 113, 13}, "Programado por ", false, 1);
         fila("Comments", {304, 88, 113, 26}, "", true, 0);
@@ -154,25 +157,26 @@ class PruebaAcerca : public QObject {
 
     void pilaDeImagenes() {
         TAboutBox caja;
-        QCOMPARE(caja.i1->geometry(), QRect(0, 0, 300, 240));
-        QCOMPARE(caja.i2->geometry(), QRect(0, 0, 300, 240));
-        QCOMPARE(caja.ProgramIcon->geometry(), QRect(144, 200, 33, 33));
-        QVERIFY(caja.ProgramIcon->hasScaledContents());
-        QCOMPARE(caja.OKButton->geometry(), QRect(327, 196, 75, 25));
+        QCOMPARE(control<QLabel>(&caja, "i1")->geometry(), QRect(0, 0, 300, 240));
+        QCOMPARE(control<QLabel>(&caja, "i2")->geometry(), QRect(0, 0, 300, 240));
+        QCOMPARE(control<QLabel>(&caja, "ProgramIcon")->geometry(), QRect(144, 200, 33, 33));
+        QVERIFY(control<QLabel>(&caja, "ProgramIcon")->hasScaledContents());
+        QCOMPARE(control<QPushButton>(&caja, "OKButton")->geometry(), QRect(327, 196, 75, 25));
 
         // Both frames are real, distinct pictures decoded from the resources.
-        QVERIFY(!caja.i1->pixmap().isNull());
-        QVERIFY(!caja.i2->pixmap().isNull());
-        QCOMPARE(caja.i1->pixmap().size(), QSize(300, 240));
-        QVERIFY(caja.i1->pixmap().toImage() != caja.i2->pixmap().toImage());
-        QCOMPARE(caja.ProgramIcon->pixmap().size(), QSize(32, 32));
+        QVERIFY(!control<QLabel>(&caja, "i1")->pixmap().isNull());
+        QVERIFY(!control<QLabel>(&caja, "i2")->pixmap().isNull());
+        QCOMPARE(control<QLabel>(&caja, "i1")->pixmap().size(), QSize(300, 240));
+        QVERIFY(control<QLabel>(&caja, "i1")->pixmap().toImage() !=
+                control<QLabel>(&caja, "i2")->pixmap().toImage());
+        QCOMPARE(control<QLabel>(&caja, "ProgramIcon")->pixmap().size(), QSize(32, 32));
 
         // The icon lies over the pictures; the second frame covers the first.
-        QCOMPARE(caja.childAt(160, 216), caja.ProgramIcon);
-        QCOMPARE(Arriba(&caja), caja.i1);
-        caja.i2->show();
-        QCOMPARE(Arriba(&caja), caja.i2);
-        QCOMPARE(caja.childAt(160, 216), caja.ProgramIcon);
+        QCOMPARE(caja.childAt(160, 216), control<QLabel>(&caja, "ProgramIcon"));
+        QCOMPARE(arribaDe(&caja), control<QLabel>(&caja, "i1"));
+        control<QLabel>(&caja, "i2")->show();
+        QCOMPARE(arribaDe(&caja), control<QLabel>(&caja, "i2"));
+        QCOMPARE(caja.childAt(160, 216), control<QLabel>(&caja, "ProgramIcon"));
     }
 
     // The frames alternate at the first and at a later showing; between the
@@ -180,21 +184,21 @@ class PruebaAcerca : public QObject {
     // one stopped.
     void animacion() {
         TAboutBox* caja = AboutBox;
-        QVERIFY(caja->i2->isHidden());
+        QVERIFY(control<QLabel>(caja, "i2")->isHidden());
 
         QWidget* alCerrar = nullptr;
         {
             Tics tics(caja);
-            DentroDeLaCaja(caja, [&] {
-                QVERIFY(caja->tAcerca->isActive());
-                QCOMPARE(Arriba(caja), caja->i1);
+            dentroDeLaCaja(caja, [&] {
+                QVERIFY(control<QTimer>(caja, "tAcerca")->isActive());
+                QCOMPARE(arribaDe(caja), control<QLabel>(caja, "i1"));
                 QTRY_VERIFY_WITH_TIMEOUT(tics.momentos.size() >= 3, PlazoMs);
                 // Stop on an odd tick, with the second frame showing.
-                alCerrar = Arriba(caja);
-                QTest::mouseClick(caja->OKButton, Qt::LeftButton);
+                alCerrar = arribaDe(caja);
+                QTest::mouseClick(control<QPushButton>(caja, "OKButton"), Qt::LeftButton);
             });
             QVERIFY(!caja->isVisible());
-            QCOMPARE(tics.arriba.first(), caja->i2);
+            QCOMPARE(tics.arriba.first(), control<QLabel>(caja, "i2"));
             for (int k = 1; k < tics.arriba.size(); ++k)
                 QVERIFY(tics.arriba[k] != tics.arriba[k - 1]);
             // Each tick against the showing, not against the tick before:
@@ -208,23 +212,23 @@ class PruebaAcerca : public QObject {
         QVERIFY(alCerrar);
 
         // Closed: no timer, no change.
-        QVERIFY(NingunTemporizador(caja));
-        const bool ocultoAlCerrar = caja->i2->isHidden();
+        QVERIFY(ningunTemporizador(caja));
+        const bool ocultoAlCerrar = control<QLabel>(caja, "i2")->isHidden();
         {
             Tics tics(caja);
             QTest::qWait(700);
             QVERIFY(tics.momentos.isEmpty());
         }
-        QCOMPARE(caja->i2->isHidden(), ocultoAlCerrar);
+        QCOMPARE(control<QLabel>(caja, "i2")->isHidden(), ocultoAlCerrar);
 
         // Later showing, through the menu as the player opens it.
         {
             Tics tics(caja);
             QWidget* alAbrir = nullptr;
             QTimer::singleShot(0, caja, [&] {
-                alAbrir = Arriba(caja);
+                alAbrir = arribaDe(caja);
                 QTRY_VERIFY_WITH_TIMEOUT(tics.momentos.size() >= 2, PlazoMs);
-                caja->OKButton->click();
+                control<QPushButton>(caja, "OKButton")->click();
             });
             fPrincipal->Acercade1Click();
             if (caja->isVisible())
@@ -235,7 +239,7 @@ class PruebaAcerca : public QObject {
             QCOMPARE(tics.arriba[1], alCerrar);
             QVERIFY(tics.momentos.first() >= 450);
         }
-        QVERIFY(NingunTemporizador(caja));
+        QVERIFY(ningunTemporizador(caja));
     }
 
     void teclas_data() {
@@ -256,20 +260,20 @@ class PruebaAcerca : public QObject {
         TAboutBox* caja = AboutBox;
         bool abierta = false;
         bool animada = false;
-        const int dado = DentroDeLaCaja(
+        const int dado = dentroDeLaCaja(
             caja,
             [&] {
                 QTRY_VERIFY(caja->isActiveWindow());
                 if (accion == "Esc")
-                    Pulsar(caja, Qt::Key_Escape);
+                    pulsar(caja, Qt::Key_Escape);
                 else if (accion == "Return")
-                    Pulsar(caja, Qt::Key_Return);
+                    pulsar(caja, Qt::Key_Return);
                 else if (accion == "Enter")
-                    Pulsar(caja, Qt::Key_Enter);
+                    pulsar(caja, Qt::Key_Enter);
                 else if (accion == "click")
-                    QTest::mouseClick(caja->OKButton, Qt::LeftButton);
+                    QTest::mouseClick(control<QPushButton>(caja, "OKButton"), Qt::LeftButton);
                 else if (accion == "Alt+A")
-                    Pulsar(caja, Qt::Key_A, Qt::AltModifier);
+                    pulsar(caja, Qt::Key_A, Qt::AltModifier);
                 else
                     caja->close();
                 // A mnemonic clicks the button a moment later, as a
@@ -279,14 +283,14 @@ class PruebaAcerca : public QObject {
                     QTRY_VERIFY_WITH_TIMEOUT(!caja->isVisible(), PlazoMs);
                 else
                     QTest::qWait(300);
-                animada = caja->tAcerca->isActive();
+                animada = control<QTimer>(caja, "tAcerca")->isActive();
             },
             &abierta);
         QCOMPARE(abierta, !cierra);
         QCOMPARE(animada, !cierra);
         QCOMPARE(dado, resultado);
         QVERIFY(!caja->isVisible());
-        QVERIFY(NingunTemporizador(caja));
+        QVERIFY(ningunTemporizador(caja));
     }
 
     // Pictures that cannot be read or decoded leave their frame empty; the
@@ -308,15 +312,15 @@ class PruebaAcerca : public QObject {
 
         TAboutBox caja;
         caja.ponerFotogramas(cortado.fileName(), dir.filePath(QStringLiteral("no-existe.jpg")));
-        QVERIFY(caja.i1->pixmap().isNull());
-        QVERIFY(caja.i2->pixmap().isNull());
+        QVERIFY(control<QLabel>(&caja, "i1")->pixmap().isNull());
+        QVERIFY(control<QLabel>(&caja, "i2")->pixmap().isNull());
         bool abierta = false;
-        const int dado = DentroDeLaCaja(
+        const int dado = dentroDeLaCaja(
             &caja,
             [&] {
                 QVERIFY(caja.isVisible());
-                QTRY_VERIFY_WITH_TIMEOUT(!caja.i2->isHidden(), PlazoMs);
-                caja.OKButton->click();
+                QTRY_VERIFY_WITH_TIMEOUT(!control<QLabel>(&caja, "i2")->isHidden(), PlazoMs);
+                control<QPushButton>(&caja, "OKButton")->click();
             },
             &abierta);
         QVERIFY(!abierta);

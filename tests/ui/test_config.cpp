@@ -28,7 +28,7 @@ const QString Velocidad = QStringLiteral("La velocidad debe estar entre 0 y 1000
 // A reader of typed integers of its own, so that the random test does not
 // judge the dialog by the dialog's own arithmetic: leading spaces, one sign,
 // then decimal digits, or hexadecimal ones after $, x, X, 0x or 0X.
-std::optional<long long> LeerEntero(const QString& s) {
+std::optional<long long> leerEntero(const QString& s) {
     qsizetype i = 0;
     const qsizetype n = s.size();
     while (i < n && s[i] == u' ')
@@ -67,10 +67,10 @@ struct Resultado {
 };
 
 // What accepting the two texts must do, from a game with these settings.
-Resultado Modelo(const QString& discos, const QString& velocidad, int numDiscos, int retardo) {
+Resultado modelo(const QString& discos, const QString& velocidad, int numDiscos, int retardo) {
     Resultado r{{}, false, numDiscos, retardo};
-    const auto a = LeerEntero(discos);
-    const auto v = LeerEntero(velocidad);
+    const auto a = leerEntero(discos);
+    const auto v = leerEntero(velocidad);
     if (!a || !v) {
         r.mensajes << Numeros;
         return r;
@@ -94,7 +94,7 @@ Resultado Modelo(const QString& discos, const QString& velocidad, int numDiscos,
 // each message box is one: thousands of identical lines would bury the
 // report and exhaust Qt Test's warning budget.
 QtMessageHandler manejadorPrevio = nullptr;
-void FiltrarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+void filtrarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
     if (tipo == QtWarningMsg && texto.contains(QLatin1String("propagateSizeHints")))
         return;
     manejadorPrevio(tipo, contexto, texto);
@@ -105,65 +105,64 @@ void FiltrarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QSt
 class PruebaConfig : public QObject {
     Q_OBJECT
 
-    VentanasPrueba v;
-    TfConfig* d = nullptr;
+    VentanasPrueba v_;
+    TfConfig* d_ = nullptr;
 
     Juego& juego() { return fPrincipal->juego; }
 
     // Opens the dialog modally, runs `dentro` inside its loop and closes it
     // with cancel if it is still open; returns what ShowModal returned.
-    int Modal(const std::function<void()>& dentro) {
+    int modal(const std::function<void()>& dentro) {
         bool corrio = false;
-        QTimer::singleShot(0, d, [&] {
+        QTimer::singleShot(0, d_, [&] {
             corrio = true;
             dentro();
-            if (d->isVisible())
-                d->reject();
+            if (d_->isVisible())
+                d_->reject();
         });
-        const int r = d->ShowModal();
+        const int r = d_->ShowModal();
         if (!corrio)
             qWarning("ShowModal returned before its loop ran");
         return r;
     }
     // The dialog itself, not only its window family: Qt counts a window
     // whose owner is active as active too.
-    bool Activo() {
-        return QTest::qWaitFor([this] { return QApplication::activeWindow() == d; });
+    bool esActivo() {
+        return QTest::qWaitFor([this] { return QApplication::activeWindow() == d_; });
     }
-    QWidget* Foco() { return QApplication::focusWidget(); }
+    QWidget* conFoco() { return QApplication::focusWidget(); }
 
-    QString Consistencia() {
+    QString consistencia() {
         const Juego& j = juego();
-        const int suma = j.Torres[1].Cuenta + j.Torres[2].Cuenta + j.Torres[3].Cuenta;
-        if (suma != j.NumDiscos)
+        const int suma = j.Torres(1).Cuenta + j.Torres(2).Cuenta + j.Torres(3).Cuenta;
+        if (suma != j.NumDiscos())
             return QStringLiteral("the towers hold %1 discs, the game has %2")
                 .arg(suma)
-                .arg(j.NumDiscos);
+                .arg(j.NumDiscos());
         return {};
     }
 
   private slots:
     void initTestCase() {
-        manejadorPrevio = qInstallMessageHandler(FiltrarAvisos);
-        v.crear();
-        d = fConfig;
+        manejadorPrevio = qInstallMessageHandler(filtrarAvisos);
+        v_.crear();
+        d_ = fConfig;
         fPrincipal->show();
         QVERIFY(QTest::qWaitForWindowExposed(fPrincipal));
     }
-    void cleanupTestCase() { v.destruir(); }
+    void cleanupTestCase() { v_.destruir(); }
     void init() {
-        v.olvidar();
-        d->hide();
-        juego().NumDiscos = 5;
-        juego().Retardo = 200;
-        juego().Competicion = false;
-        fPrincipal->Nuevojuego1Click();
-        d->leVelocidad->setText(QStringLiteral("600"));
+        v_.olvidar();
+        d_->hide();
+        juego().PonerNumDiscos(5);
+        juego().PonerRetardo(200);
+        fPrincipal->Nuevojuego1Click(); // which also ends a competition
+        control<EditEtiquetado>(d_, "leVelocidad")->setText(QStringLiteral("600"));
     }
 
     void aspecto() {
-        QCOMPARE(d->windowTitle(), QStringLiteral("Configuración"));
-        const Qt::WindowFlags f = d->windowFlags();
+        QCOMPARE(d_->windowTitle(), QStringLiteral("Configuración"));
+        const Qt::WindowFlags f = d_->windowFlags();
         QCOMPARE(f & Qt::WindowType_Mask, Qt::Dialog);
         QVERIFY(f & Qt::WindowCloseButtonHint);
         QVERIFY(!(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
@@ -172,22 +171,25 @@ class PruebaConfig : public QObject {
         // the window manager to show the whole caption, which the designed
         // 171 pixels are not; the controls then stand in the middle, each at
         // its designed place relative to the others.
-        QCOMPARE(d->minimumSize(), d->maximumSize());
-        QCOMPARE(d->height(), 137);
-        QVERIFY(d->width() >= 171);
-        QVERIFY(d->width() >= AnchoParaTitulo(d->windowTitle()));
-        const int dx = (d->width() - 171) / 2;
+        QCOMPARE(d_->minimumSize(), d_->maximumSize());
+        QCOMPARE(d_->height(), 137);
+        QVERIFY(d_->width() >= 171);
+        QVERIFY(d_->width() >= AnchoParaTitulo(d_->windowTitle()));
+        const int dx = (d_->width() - 171) / 2;
 
         struct {
             QWidget* control;
             QRect sitio;
         } sitios[] = {
-            {d->leNumDiscos, {40, 24, 73, 21}}, {d->udNumDiscos, {113, 24, 16, 21}},
-            {d->leVelocidad, {40, 64, 73, 21}}, {d->udVelocidad, {113, 64, 16, 21}},
-            {d->bAceptar, {8, 101, 75, 25}},    {d->bCancelar, {88, 101, 75, 25}},
+            {control<EditEtiquetado>(d_, "leNumDiscos"), {40, 24, 73, 21}},
+            {control<UpDown>(d_, "udNumDiscos"), {113, 24, 16, 21}},
+            {control<EditEtiquetado>(d_, "leVelocidad"), {40, 64, 73, 21}},
+            {control<UpDown>(d_, "udVelocidad"), {113, 64, 16, 21}},
+            {control<QPushButton>(d_, "bAceptar"), {8, 101, 75, 25}},
+            {control<QPushButton>(d_, "bCancelar"), {88, 101, 75, 25}},
         };
         for (const auto& s : sitios) {
-            QCOMPARE(s.control->parentWidget(), d);
+            QCOMPARE(s.control->parentWidget(), d_);
             QCOMPARE(s.control->geometry(), s.sitio.translated(dx, 0));
         }
 
@@ -197,12 +199,14 @@ class PruebaConfig : public QObject {
             const char* etiqueta;
             int largo, minimo, maximo;
         } campos[] = {
-            {d->leNumDiscos, d->udNumDiscos, "Número de discos:", 2, 2, 60},
-            {d->leVelocidad, d->udVelocidad, "Velocidad en auto:", 4, 0, 1000},
+            {control<EditEtiquetado>(d_, "leNumDiscos"), control<UpDown>(d_, "udNumDiscos"),
+             "Número de discos:", 2, 2, 60},
+            {control<EditEtiquetado>(d_, "leVelocidad"), control<UpDown>(d_, "udVelocidad"),
+             "Velocidad en auto:", 4, 0, 1000},
         };
         // Where the labels stand is seen once the dialog is on screen.
         QList<QRect> etiquetas;
-        Modal([&] {
+        modal([&] {
             for (const auto& c : campos)
                 etiquetas << c.campo->etiqueta()->geometry();
         });
@@ -210,7 +214,7 @@ class PruebaConfig : public QObject {
             QLabel* e = c.campo->etiqueta();
             const QRect sitio = etiquetas.takeFirst();
             QCOMPARE(e->text(), QString::fromUtf8(c.etiqueta));
-            QVERIFY(e->isVisibleTo(d));
+            QVERIFY(e->isVisibleTo(d_));
             QCOMPARE(sitio.x(), c.campo->x());
             QVERIFY(sitio.bottom() < c.campo->y());
             QVERIFY(sitio.y() >= 0);
@@ -221,12 +225,15 @@ class PruebaConfig : public QObject {
             QCOMPARE(c.flechas->focusPolicy(), Qt::NoFocus);
         }
         // The speed label sits between the two fields, clear of the first.
-        QVERIFY(d->leVelocidad->etiqueta()->y() > d->leNumDiscos->geometry().bottom());
-        QVERIFY(d->rect().contains(d->leVelocidad->etiqueta()->geometry()));
+        QVERIFY(control<EditEtiquetado>(d_, "leVelocidad")->etiqueta()->y() >
+                control<EditEtiquetado>(d_, "leNumDiscos")->geometry().bottom());
+        QVERIFY(d_->rect().contains(
+            control<EditEtiquetado>(d_, "leVelocidad")->etiqueta()->geometry()));
 
-        QCOMPARE(d->bAceptar->text(), QStringLiteral("&Aceptar"));
-        QCOMPARE(d->bCancelar->text(), QStringLiteral("&Cancelar"));
-        for (QPushButton* b : {d->bAceptar, d->bCancelar}) {
+        QCOMPARE(control<QPushButton>(d_, "bAceptar")->text(), QStringLiteral("&Aceptar"));
+        QCOMPARE(control<QPushButton>(d_, "bCancelar")->text(), QStringLiteral("&Cancelar"));
+        for (QPushButton* b :
+             {control<QPushButton>(d_, "bAceptar"), control<QPushButton>(d_, "bCancelar")}) {
             QVERIFY(!b->autoDefault());
             QVERIFY(!b->isDefault());
         }
@@ -234,47 +241,47 @@ class PruebaConfig : public QObject {
 
     // The starting texts come from the game window when the dialog is made.
     void alCrear() {
-        juego().NumDiscos = 9;
-        juego().Retardo = 50;
+        juego().PonerNumDiscos(9);
+        juego().PonerRetardo(50);
         TfConfig otro(juego());
-        QCOMPARE(otro.leNumDiscos->text(), QStringLiteral("9"));
-        QCOMPARE(otro.udNumDiscos->posicion(), 9);
-        QCOMPARE(otro.leVelocidad->text(), QStringLiteral("900"));
-        QCOMPARE(otro.udVelocidad->posicion(), 900);
+        QCOMPARE(control<EditEtiquetado>(&otro, "leNumDiscos")->text(), QStringLiteral("9"));
+        QCOMPARE(control<UpDown>(&otro, "udNumDiscos")->posicion(), 9);
+        QCOMPARE(control<EditEtiquetado>(&otro, "leVelocidad")->text(), QStringLiteral("900"));
+        QCOMPARE(control<UpDown>(&otro, "udVelocidad")->posicion(), 900);
     }
 
     // Every opening: same place, disc field refreshed and wholly selected so
     // typing replaces it, speed field as it was left.
     void alAbrir() {
-        d->move(10, 10);
+        d_->move(10, 10);
         QString discos, seleccion, velocidad;
         QPoint sitio;
         QWidget* foco = nullptr;
-        Modal([&] {
-            QVERIFY(Activo());
-            sitio = d->pos();
-            foco = Foco();
-            discos = d->leNumDiscos->text();
-            seleccion = d->leNumDiscos->selectedText();
-            QTest::keyClicks(Foco(), QStringLiteral("9"));
-            d->leVelocidad->setText(QStringLiteral("123"));
-            QTest::keyClick(d->bCancelar, Qt::Key_Space);
+        modal([&] {
+            QVERIFY(esActivo());
+            sitio = d_->pos();
+            foco = conFoco();
+            discos = control<EditEtiquetado>(d_, "leNumDiscos")->text();
+            seleccion = control<EditEtiquetado>(d_, "leNumDiscos")->selectedText();
+            QTest::keyClicks(conFoco(), QStringLiteral("9"));
+            control<EditEtiquetado>(d_, "leVelocidad")->setText(QStringLiteral("123"));
+            QTest::keyClick(control<QPushButton>(d_, "bCancelar"), Qt::Key_Space);
         });
         QCOMPARE(sitio, QPoint(371, 312));
-        QCOMPARE(foco, d->leNumDiscos);
+        QCOMPARE(foco, control<EditEtiquetado>(d_, "leNumDiscos"));
         QCOMPARE(discos, QStringLiteral("5"));
         QCOMPARE(seleccion, QStringLiteral("5"));
-        QCOMPARE(d->leNumDiscos->text(), QStringLiteral("9"));
+        QCOMPARE(control<EditEtiquetado>(d_, "leNumDiscos")->text(), QStringLiteral("9"));
 
-        juego().NumDiscos = 12;
-        juego().Retardo = 0;
-        d->move(500, 20);
-        Modal([&] {
-            QVERIFY(Activo());
-            sitio = d->pos();
-            discos = d->leNumDiscos->text();
-            seleccion = d->leNumDiscos->selectedText();
-            velocidad = d->leVelocidad->text();
+        juego().PonerNumDiscos(12);
+        juego().PonerRetardo(0);
+        d_->move(500, 20);
+        modal([&] {
+            QVERIFY(esActivo());
+            sitio = d_->pos();
+            discos = control<EditEtiquetado>(d_, "leNumDiscos")->text();
+            seleccion = control<EditEtiquetado>(d_, "leNumDiscos")->selectedText();
+            velocidad = control<EditEtiquetado>(d_, "leVelocidad")->text();
         });
         QCOMPARE(sitio, QPoint(371, 312));
         QCOMPARE(discos, QStringLiteral("12"));
@@ -319,33 +326,34 @@ class PruebaConfig : public QObject {
         QFETCH(int, numDiscos);
         QFETCH(int, retardo);
         const bool acepta = numDiscos != 0;
-        juego().Competicion = true;
+        fPrincipal->ModoCompeticion1Click();
+        const int discosAntes = juego().NumDiscos();
         const auto partida = juego().Partida();
 
         bool abierto = false;
         QString quedaDiscos, quedaVelocidad;
-        const int r = Modal([&] {
-            d->leNumDiscos->setText(discos);
-            d->leVelocidad->setText(velocidad);
-            QTest::mouseClick(d->bAceptar, Qt::LeftButton);
-            abierto = d->isVisible();
-            quedaDiscos = d->leNumDiscos->text();
-            quedaVelocidad = d->leVelocidad->text();
+        const int r = modal([&] {
+            control<EditEtiquetado>(d_, "leNumDiscos")->setText(discos);
+            control<EditEtiquetado>(d_, "leVelocidad")->setText(velocidad);
+            QTest::mouseClick(control<QPushButton>(d_, "bAceptar"), Qt::LeftButton);
+            abierto = d_->isVisible();
+            quedaDiscos = control<EditEtiquetado>(d_, "leNumDiscos")->text();
+            quedaVelocidad = control<EditEtiquetado>(d_, "leVelocidad")->text();
         });
 
-        QCOMPARE(v.textos, mensajes);
-        for (const QString& t : v.titulos)
+        QCOMPARE(v_.textos, mensajes);
+        for (const QString& t : v_.titulos)
             QCOMPARE(t, Aplicacion::titulo());
         QCOMPARE(abierto, !acepta);
         QCOMPARE(r, acepta ? int(QDialog::Accepted) : int(QDialog::Rejected));
-        QCOMPARE(juego().Retardo, retardo);
-        QCOMPARE(juego().NumDiscos, acepta ? numDiscos : 5);
+        QCOMPARE(juego().Retardo(), retardo);
+        QCOMPARE(juego().NumDiscos(), acepta ? numDiscos : discosAntes);
         QCOMPARE(juego().Partida(), acepta ? partida + 1 : partida);
-        QCOMPARE(juego().Competicion, !acepta);
-        QCOMPARE(Consistencia(), QString());
+        QCOMPARE(juego().Competicion(), !acepta);
+        QCOMPARE(consistencia(), QString());
         if (acepta) {
-            QCOMPARE(juego().Torres[1].Cuenta, numDiscos);
-            QCOMPARE(juego().Movimientos, 0);
+            QCOMPARE(juego().Torres(1).Cuenta, numDiscos);
+            QCOMPARE(juego().Movimientos(), 0);
         } else {
             // Left as typed, for correction.
             QCOMPARE(quedaDiscos, discos);
@@ -356,13 +364,13 @@ class PruebaConfig : public QObject {
     // Typing goes through the fields' limits, which setText alone would not show.
     void largoMaximo() {
         QString discos, velocidad;
-        Modal([&] {
-            QVERIFY(Activo());
-            QTest::keyClicks(Foco(), QStringLiteral("123"));
-            QTest::keyClick(Foco(), Qt::Key_Tab);
-            QTest::keyClicks(Foco(), QStringLiteral("98765"));
-            discos = d->leNumDiscos->text();
-            velocidad = d->leVelocidad->text();
+        modal([&] {
+            QVERIFY(esActivo());
+            QTest::keyClicks(conFoco(), QStringLiteral("123"));
+            QTest::keyClick(conFoco(), Qt::Key_Tab);
+            QTest::keyClicks(conFoco(), QStringLiteral("98765"));
+            discos = control<EditEtiquetado>(d_, "leNumDiscos")->text();
+            velocidad = control<EditEtiquetado>(d_, "leVelocidad")->text();
         });
         QCOMPARE(discos, QStringLiteral("12"));
         QCOMPARE(velocidad, QStringLiteral("9876"));
@@ -370,21 +378,21 @@ class PruebaConfig : public QObject {
 
     // Full speed with 3 discs: the solution then runs without any pause.
     void tresDiscosSinPausas() {
-        Modal([&] {
-            d->leNumDiscos->setText(QStringLiteral("3"));
-            d->leVelocidad->setText(QStringLiteral("1000"));
-            d->bAceptarClick();
+        modal([&] {
+            control<EditEtiquetado>(d_, "leNumDiscos")->setText(QStringLiteral("3"));
+            control<EditEtiquetado>(d_, "leVelocidad")->setText(QStringLiteral("1000"));
+            d_->bAceptarClick();
         });
-        QCOMPARE(juego().Retardo, 0);
+        QCOMPARE(juego().Retardo(), 0);
         fPrincipal->Auto1Click();
-        QCOMPARE(v.textos, QStringList{QStringLiteral("Pulsa ESC para cancelar")});
-        QCOMPARE(juego().Movimientos, 7);
-        QCOMPARE(juego().Torres[3].Cuenta, 3);
-        QVERIFY(!juego().Competicion);
+        QCOMPARE(v_.textos, QStringList{QStringLiteral("Pulsa ESC para cancelar")});
+        QCOMPARE(juego().Movimientos(), 7);
+        QCOMPARE(juego().Torres(3).Cuenta, 3);
+        QVERIFY(!juego().Competicion());
     }
 
     void teclado_data() {
-        QTest::addColumn<int>("control"); // 0 discs, 1 speed, 2 Aceptar, 3 Cancelar
+        QTest::addColumn<int>("cual"); // 0 discs, 1 speed, 2 Aceptar, 3 Cancelar
         QTest::addColumn<int>("tecla");
         QTest::addColumn<bool>("acepta");
         QTest::newRow("Enter in the disc field") << 0 << int(Qt::Key_Return) << true;
@@ -399,26 +407,28 @@ class PruebaConfig : public QObject {
     // Exactly one action per key: a second acceptance would build a second
     // board, a cancel after an acceptance would change the result.
     void teclado() {
-        QFETCH(int, control);
+        QFETCH(int, cual);
         QFETCH(int, tecla);
         QFETCH(bool, acepta);
-        QWidget* controles[] = {d->leNumDiscos, d->leVelocidad, d->bAceptar, d->bCancelar};
+        QWidget* controles[] = {
+            control<EditEtiquetado>(d_, "leNumDiscos"), control<EditEtiquetado>(d_, "leVelocidad"),
+            control<QPushButton>(d_, "bAceptar"), control<QPushButton>(d_, "bCancelar")};
         const auto partida = juego().Partida();
         QWidget* foco = nullptr;
-        const int r = Modal([&] {
-            QVERIFY(Activo());
-            d->leNumDiscos->setText(QStringLiteral("4"));
-            d->leVelocidad->setText(QStringLiteral("800"));
-            controles[control]->setFocus(Qt::OtherFocusReason);
-            foco = Foco();
-            QTest::keyClick(Foco(), Qt::Key(tecla));
+        const int r = modal([&] {
+            QVERIFY(esActivo());
+            control<EditEtiquetado>(d_, "leNumDiscos")->setText(QStringLiteral("4"));
+            control<EditEtiquetado>(d_, "leVelocidad")->setText(QStringLiteral("800"));
+            controles[cual]->setFocus(Qt::OtherFocusReason);
+            foco = conFoco();
+            QTest::keyClick(conFoco(), Qt::Key(tecla));
         });
-        QCOMPARE(foco, controles[control]);
-        QVERIFY(v.textos.isEmpty());
+        QCOMPARE(foco, controles[cual]);
+        QVERIFY(v_.textos.isEmpty());
         QCOMPARE(r, acepta ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(juego().Partida(), acepta ? partida + 1 : partida);
-        QCOMPARE(juego().NumDiscos, acepta ? 4 : 5);
-        QCOMPARE(juego().Retardo, acepta ? 100 : 200);
+        QCOMPARE(juego().NumDiscos(), acepta ? 4 : 5);
+        QCOMPARE(juego().Retardo(), acepta ? 100 : 200);
     }
 
     // A refused Enter shows its message once and keeps the dialog; a cancel
@@ -426,53 +436,55 @@ class PruebaConfig : public QObject {
     void enterRechazadoYCancelar() {
         bool abierto = false;
         const auto partida = juego().Partida();
-        const int r = Modal([&] {
-            QVERIFY(Activo());
-            d->leVelocidad->setText(QStringLiteral("800"));
-            QTest::keyClicks(Foco(), QStringLiteral("1"));
-            QTest::keyClick(Foco(), Qt::Key_Return);
-            abierto = d->isVisible();
+        const int r = modal([&] {
+            QVERIFY(esActivo());
+            control<EditEtiquetado>(d_, "leVelocidad")->setText(QStringLiteral("800"));
+            QTest::keyClicks(conFoco(), QStringLiteral("1"));
+            QTest::keyClick(conFoco(), Qt::Key_Return);
+            abierto = d_->isVisible();
             // Offscreen gives the activation back to no one when the box closes.
-            d->activateWindow();
-            QVERIFY(Activo());
-            QCOMPARE(Foco(), d->leNumDiscos);
-            QTest::keyClick(Foco(), Qt::Key_Escape);
+            d_->activateWindow();
+            QVERIFY(esActivo());
+            QCOMPARE(conFoco(), control<EditEtiquetado>(d_, "leNumDiscos"));
+            QTest::keyClick(conFoco(), Qt::Key_Escape);
         });
-        QCOMPARE(v.textos, QStringList{Discos});
+        QCOMPARE(v_.textos, QStringList{Discos});
         QVERIFY(abierto);
         QCOMPARE(r, int(QDialog::Rejected));
-        QCOMPARE(juego().Retardo, 100);
-        QCOMPARE(juego().NumDiscos, 5);
+        QCOMPARE(juego().Retardo(), 100);
+        QCOMPARE(juego().NumDiscos(), 5);
         QCOMPARE(juego().Partida(), partida);
     }
 
     void cerrarConElMarco() {
         const auto partida = juego().Partida();
-        const int r = Modal([&] {
-            QVERIFY(Activo());
-            d->leNumDiscos->setText(QStringLiteral("9"));
-            d->windowHandle()->close();
+        const int r = modal([&] {
+            QVERIFY(esActivo());
+            control<EditEtiquetado>(d_, "leNumDiscos")->setText(QStringLiteral("9"));
+            d_->windowHandle()->close();
         });
         QCOMPARE(r, int(QDialog::Rejected));
-        QVERIFY(!d->isVisible());
-        QCOMPARE(juego().NumDiscos, 5);
+        QVERIFY(!d_->isVisible());
+        QCOMPARE(juego().NumDiscos(), 5);
         QCOMPARE(juego().Partida(), partida);
-        QVERIFY(v.textos.isEmpty());
+        QVERIFY(v_.textos.isEmpty());
     }
 
     void tabulador() {
         QList<QWidget*> recorrido;
-        Modal([&] {
-            QVERIFY(Activo());
-            d->bAceptar->setFocus(Qt::OtherFocusReason);
-            recorrido << Foco();
+        modal([&] {
+            QVERIFY(esActivo());
+            control<QPushButton>(d_, "bAceptar")->setFocus(Qt::OtherFocusReason);
+            recorrido << conFoco();
             for (int i = 0; i < 4; ++i) {
-                QTest::keyClick(Foco(), Qt::Key_Tab);
-                recorrido << Foco();
+                QTest::keyClick(conFoco(), Qt::Key_Tab);
+                recorrido << conFoco();
             }
         });
-        const QList<QWidget*> esperado{d->bAceptar, d->bCancelar, d->leNumDiscos, d->leVelocidad,
-                                       d->bAceptar};
+        const QList<QWidget*> esperado{
+            control<QPushButton>(d_, "bAceptar"), control<QPushButton>(d_, "bCancelar"),
+            control<EditEtiquetado>(d_, "leNumDiscos"), control<EditEtiquetado>(d_, "leVelocidad"),
+            control<QPushButton>(d_, "bAceptar")};
         QCOMPARE(recorrido, esperado);
     }
 
@@ -493,21 +505,22 @@ class PruebaConfig : public QObject {
         QFETCH(QString, antes);
         QFETCH(int, tecla);
         QFETCH(QString, despues);
-        EditEtiquetado* campo = velocidad ? d->leVelocidad : d->leNumDiscos;
+        EditEtiquetado* campo = velocidad ? control<EditEtiquetado>(d_, "leVelocidad")
+                                          : control<EditEtiquetado>(d_, "leNumDiscos");
         QString visto;
-        Modal([&] {
+        modal([&] {
             campo->setText(antes);
             QTest::keyClick(campo, Qt::Key(tecla));
             visto = campo->text();
         });
         QCOMPARE(visto, despues);
-        QCOMPARE(juego().NumDiscos, 5);
+        QCOMPARE(juego().NumDiscos(), 5);
     }
 
     // Random short texts in both fields against the model above. Set
     // HANOI_SEMILLA to replay a run.
     void azar() {
-        const std::uint64_t semilla = SemillaDePrueba();
+        const std::uint64_t semilla = semillaDePrueba();
         std::mt19937 gen(static_cast<std::mt19937::result_type>(semilla));
         auto tirar = [&](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
         static const QString letras = QStringLiteral("0123456789012345+- $xXaAfFgzñ٣");
@@ -537,40 +550,42 @@ class PruebaConfig : public QObject {
             return t.left(largo);
         };
 
-        d->show();
-        QVERIFY(QTest::qWaitForWindowExposed(d));
+        d_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d_));
         const int vueltas = 5000;
         for (int i = 0; i < vueltas; ++i) {
             const QString discos = texto(2, -5, 70);
             const QString velocidad = texto(4, -50, 1100);
             const Resultado esperado =
-                Modelo(discos, velocidad, juego().NumDiscos, juego().Retardo);
+                modelo(discos, velocidad, juego().NumDiscos(), juego().Retardo());
             const auto partida = juego().Partida();
-            v.olvidar();
-            if (!d->isVisible())
-                d->show();
-            d->leNumDiscos->setText(discos);
-            d->leVelocidad->setText(velocidad);
+            v_.olvidar();
+            if (!d_->isVisible())
+                d_->show();
+            control<EditEtiquetado>(d_, "leNumDiscos")->setText(discos);
+            control<EditEtiquetado>(d_, "leVelocidad")->setText(velocidad);
             if (tirar(2) == 0)
-                QTest::keyClick(tirar(2) ? d->leNumDiscos : d->leVelocidad, Qt::Key_Return);
+                QTest::keyClick(tirar(2) ? control<EditEtiquetado>(d_, "leNumDiscos")
+                                         : control<EditEtiquetado>(d_, "leVelocidad"),
+                                Qt::Key_Return);
             else
-                QTest::mouseClick(d->bAceptar, Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(d_, "bAceptar"), Qt::LeftButton);
 
             QString fallo;
-            if (v.textos != esperado.mensajes)
-                fallo = QStringLiteral("messages [%1]").arg(v.textos.join(QStringLiteral("; ")));
-            else if (juego().NumDiscos != esperado.numDiscos)
-                fallo = QStringLiteral("NumDiscos %1").arg(juego().NumDiscos);
-            else if (juego().Retardo != esperado.retardo)
-                fallo = QStringLiteral("Retardo %1").arg(juego().Retardo);
+            if (v_.textos != esperado.mensajes)
+                fallo = QStringLiteral("messages [%1]").arg(v_.textos.join(QStringLiteral("; ")));
+            else if (juego().NumDiscos() != esperado.numDiscos)
+                fallo = QStringLiteral("NumDiscos %1").arg(juego().NumDiscos());
+            else if (juego().Retardo() != esperado.retardo)
+                fallo = QStringLiteral("Retardo %1").arg(juego().Retardo());
             else if ((juego().Partida() != partida) != esperado.aceptado)
                 fallo = QStringLiteral("new game %1").arg(juego().Partida() != partida);
-            else if (d->isVisible() == esperado.aceptado)
-                fallo = QStringLiteral("dialog open %1").arg(d->isVisible());
-            else if (esperado.aceptado && juego().Torres[1].Cuenta != esperado.numDiscos)
-                fallo = QStringLiteral("tower 1 holds %1").arg(juego().Torres[1].Cuenta);
+            else if (d_->isVisible() == esperado.aceptado)
+                fallo = QStringLiteral("dialog open %1").arg(d_->isVisible());
+            else if (esperado.aceptado && juego().Torres(1).Cuenta != esperado.numDiscos)
+                fallo = QStringLiteral("tower 1 holds %1").arg(juego().Torres(1).Cuenta);
             else
-                fallo = Consistencia();
+                fallo = consistencia();
             if (!fallo.isEmpty()) {
                 QFAIL(qPrintable(QStringLiteral("seed %1, round %2, discs \"%3\", speed \"%4\": %5")
                                      .arg(semilla)
@@ -578,7 +593,7 @@ class PruebaConfig : public QObject {
                                      .arg(discos, velocidad, fallo)));
             }
         }
-        d->hide();
+        d_->hide();
     }
 };
 

@@ -18,28 +18,28 @@
 
 namespace {
 
-QByteArray Recurso(const QString& ruta) {
+QByteArray recurso(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray Primero() { return Recurso(QStringLiteral(":/imagenes/acerca1.jpg")); }
+QByteArray primeroDe() { return recurso(QStringLiteral(":/imagenes/acerca1.jpg")); }
 
 // A marker's offset: the 0xFF and its code.
-qsizetype Marcador(const QByteArray& datos, quint8 codigo) {
+qsizetype marcador(const QByteArray& datos, quint8 codigo) {
     return datos.indexOf(QByteArray("\xff") + char(codigo));
 }
 
 // Where the entropy-coded data of the first scan begins.
-qsizetype InicioDelBarrido(const QByteArray& datos) {
-    const qsizetype sos = Marcador(datos, 0xDA);
+qsizetype inicioDelBarrido(const QByteArray& datos) {
+    const qsizetype sos = marcador(datos, 0xDA);
     if (sos < 0)
         return -1;
     const int largo = (quint8(datos[sos + 2]) << 8) | quint8(datos[sos + 3]);
     return sos + 2 + largo;
 }
 
-void PonerTamano(QByteArray& datos, qsizetype sof, int ancho, int alto) {
+void ponerTamano(QByteArray& datos, qsizetype sof, int ancho, int alto) {
     // SOF: marker, length (2), precision, height (2), width (2).
     datos[sof + 5] = char(alto >> 8);
     datos[sof + 6] = char(alto & 0xFF);
@@ -47,7 +47,7 @@ void PonerTamano(QByteArray& datos, qsizetype sof, int ancho, int alto) {
     datos[sof + 8] = char(ancho & 0xFF);
 }
 
-QByteArray Progresivo() {
+QByteArray jpegProgresivo() {
     QImage img(64, 48, QImage::Format_RGB32);
     QPainter p(&img);
     p.fillRect(img.rect(), QColor(30, 90, 200));
@@ -70,12 +70,12 @@ struct Intento {
     long picoKb = 0; // growth of the process's peak resident size
 };
 
-long PicoResidenteKb() {
+long picoResidenteKb() {
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     return uso.ru_maxrss;
 }
-Intento Decodificar(const QByteArray& datos) {
+Intento decodificar(const QByteArray& datos) {
     Intento r;
     r.imagen = QImage(4, 4, QImage::Format_RGB32); // must come back null on failure
     QTemporaryFile salida;
@@ -84,9 +84,9 @@ Intento Decodificar(const QByteArray& datos) {
     std::fflush(stderr);
     const int guardado = dup(STDERR_FILENO);
     dup2(salida.handle(), STDERR_FILENO);
-    const long antes = PicoResidenteKb();
+    const long antes = picoResidenteKb();
     r.ok = DecodificarJpeg(datos, r.imagen);
-    r.picoKb = PicoResidenteKb() - antes;
+    r.picoKb = picoResidenteKb() - antes;
     std::fflush(stderr);
     dup2(guardado, STDERR_FILENO);
     close(guardado);
@@ -108,7 +108,7 @@ class PruebaFotogramas : public QObject {
     // right way up and with the channels in order.
     void incrustados() {
         QFETCH(QString, ruta);
-        const QByteArray datos = Recurso(ruta);
+        const QByteArray datos = recurso(ruta);
         QVERIFY2(!datos.isEmpty(), qPrintable(ruta));
         QImage imagen;
         QVERIFY(DecodificarJpeg(datos, imagen));
@@ -140,14 +140,14 @@ class PruebaFotogramas : public QObject {
     void cortados() {
         for (const QString& ruta :
              {QStringLiteral(":/imagenes/acerca1.jpg"), QStringLiteral(":/imagenes/acerca2.jpg")}) {
-            const QByteArray datos = Recurso(ruta);
+            const QByteArray datos = recurso(ruta);
             QVERIFY(datos.size() > 1000);
             QList<qsizetype> cortes;
             for (qsizetype n = 1; n < datos.size() - 2; n += 53)
                 cortes << n;
-            cortes << InicioDelBarrido(datos) << datos.size() - 2 << datos.size() - 1;
+            cortes << inicioDelBarrido(datos) << datos.size() - 2 << datos.size() - 1;
             for (const qsizetype n : cortes) {
-                const Intento r = Decodificar(datos.left(n));
+                const Intento r = decodificar(datos.left(n));
                 QVERIFY2(!r.ok && r.imagen.isNull(),
                          qPrintable(QStringLiteral("%1 cut to %2 bytes").arg(ruta).arg(n)));
                 QCOMPARE(r.impreso, 0);
@@ -157,12 +157,12 @@ class PruebaFotogramas : public QObject {
 
     void danados_data() {
         QTest::addColumn<QByteArray>("datos");
-        const QByteArray bueno = Primero();
-        const qsizetype sof = Marcador(bueno, 0xC0);
-        const qsizetype dqt = Marcador(bueno, 0xDB);
-        const qsizetype dht = Marcador(bueno, 0xC4);
-        const qsizetype sos = Marcador(bueno, 0xDA);
-        const qsizetype barrido = InicioDelBarrido(bueno);
+        const QByteArray bueno = primeroDe();
+        const qsizetype sof = marcador(bueno, 0xC0);
+        const qsizetype dqt = marcador(bueno, 0xDB);
+        const qsizetype dht = marcador(bueno, 0xC4);
+        const qsizetype sos = marcador(bueno, 0xDA);
+        const qsizetype barrido = inicioDelBarrido(bueno);
         QVERIFY(sof > 0 && dqt > 0 && dht > 0 && sos > 0 && barrido > sos);
         const qsizetype medio = (barrido + bueno.size()) / 2;
 
@@ -196,7 +196,7 @@ class PruebaFotogramas : public QObject {
         QTest::newRow("sampling factor zero") << d;
 
         d = bueno;
-        PonerTamano(d, sof, 0, 240);
+        ponerTamano(d, sof, 0, 240);
         QTest::newRow("zero width") << d;
 
         d = bueno;
@@ -213,20 +213,20 @@ class PruebaFotogramas : public QObject {
         QTest::newRow("scan of an unknown component") << d;
 
         d = bueno;
-        PonerTamano(d, sof, 65500, 65500);
+        ponerTamano(d, sof, 65500, 65500);
         QTest::newRow("huge baseline picture") << d;
 
-        const QByteArray progresivo = Progresivo();
-        const qsizetype sof2 = Marcador(progresivo, 0xC2);
+        const QByteArray progresivo = jpegProgresivo();
+        const qsizetype sof2 = marcador(progresivo, 0xC2);
         QVERIFY(sof2 > 0);
         QTest::newRow("progressive cut short") << progresivo.left(progresivo.size() * 2 / 3);
         d = progresivo;
-        PonerTamano(d, sof2, 65500, 65500);
+        ponerTamano(d, sof2, 65500, 65500);
         QTest::newRow("huge progressive picture") << d;
     }
     void danados() {
         QFETCH(QByteArray, datos);
-        const Intento r = Decodificar(datos);
+        const Intento r = decodificar(datos);
         QVERIFY(!r.ok);
         QVERIFY(r.imagen.isNull());
         QCOMPARE(r.impreso, 0);
@@ -236,13 +236,13 @@ class PruebaFotogramas : public QObject {
 
         // Nothing is left broken for the next picture.
         QImage imagen;
-        QVERIFY(DecodificarJpeg(Primero(), imagen));
+        QVERIFY(DecodificarJpeg(primeroDe(), imagen));
         QCOMPARE(imagen.size(), QSize(300, 240));
     }
 
     void progresivoEntero() {
         QImage imagen;
-        QVERIFY(DecodificarJpeg(Progresivo(), imagen));
+        QVERIFY(DecodificarJpeg(jpegProgresivo(), imagen));
         QCOMPARE(imagen.size(), QSize(64, 48));
         const QColor arriba = imagen.pixelColor(10, 10);
         QVERIFY2(arriba.red() > 200 && arriba.blue() < 80, qPrintable(arriba.name()));

@@ -20,16 +20,16 @@
 class PruebaLector : public QObject {
     Q_OBJECT
 
-    VentanasPrueba v;
-    TfPrincipal* w = nullptr;
+    VentanasPrueba v_;
+    TfPrincipal* w_ = nullptr;
 
-    QPointer<QWidget> enviarA;
+    QPointer<QWidget> enviarA_;
 
-    Juego& juego() { return w->juego; }
+    Juego& juego() { return w_->juego; }
     // Typed characters go where the window system sends them: to the focus.
-    void Escribir(const QString& texto) {
+    void escribir(const QString& texto) {
         for (const QChar c : texto) {
-            QWidget* foco = enviarA ? enviarA.data() : QApplication::focusWidget();
+            QWidget* foco = enviarA_ ? enviarA_.data() : QApplication::focusWidget();
             QVERIFY(foco);
             const int tecla =
                 c == QLatin1Char('\t') ? int(Qt::Key_Tab) : int(c.toUpper().unicode());
@@ -42,27 +42,28 @@ class PruebaLector : public QObject {
 
   private slots:
     void initTestCase() {
-        v.crear();
-        w = fPrincipal;
-        QVERIFY(v.mostrarPrincipal());
+        v_.crear();
+        w_ = fPrincipal;
+        QVERIFY(v_.mostrarPrincipal());
     }
-    void cleanupTestCase() { v.destruir(); }
+    void cleanupTestCase() { v_.destruir(); }
     void init() {
-        v.olvidar();
-        juego().Retardo = 0;
-        juego().NumDiscos = 3;
-        w->Nuevojuego1Click();
+        v_.olvidar();
+        juego().PonerRetardo(0);
+        juego().PonerNumDiscos(3);
+        w_->Nuevojuego1Click();
     }
 
     void elTableroTieneElFocoDePartidaEnPartida() {
-        QCOMPARE(QApplication::focusWidget(), w->cliente);
-        w->Nuevojuego1Click();
-        QCOMPARE(QApplication::focusWidget(), w->cliente);
+        QCOMPARE(QApplication::focusWidget(), control<Anunciador>(w_, "cliente"));
+        w_->Nuevojuego1Click();
+        QCOMPARE(QApplication::focusWidget(), control<Anunciador>(w_, "cliente"));
         // Giving the window the focus, as after a closed box, lands on the board.
-        w->cliente->clearFocus();
-        w->setFocus();
-        QCOMPARE(QApplication::focusWidget(), w->cliente);
-        for (BotonImagen* b : {w->sb1, w->sb2, w->sb3}) {
+        control<Anunciador>(w_, "cliente")->clearFocus();
+        w_->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control<Anunciador>(w_, "cliente"));
+        for (BotonImagen* b : {control<BotonImagen>(w_, "sb1"), control<BotonImagen>(w_, "sb2"),
+                               control<BotonImagen>(w_, "sb3")}) {
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
         }
     }
@@ -81,34 +82,36 @@ class PruebaLector : public QObject {
         QFETCH(QString, teclas);
         QFETCH(int, enLaTercera);
         QFETCH(int, origen);
-        Escribir(teclas);
-        QCOMPARE(juego().Torres[3].Cuenta, enLaTercera);
-        QCOMPARE(juego().Origen, origen);
-        QCOMPARE(QApplication::focusWidget(), w->cliente);
+        escribir(teclas);
+        QCOMPARE(juego().Torres(3).Cuenta, enLaTercera);
+        QCOMPARE(juego().Origen(), origen);
+        QCOMPARE(QApplication::focusWidget(), control<Anunciador>(w_, "cliente"));
     }
 
     // A key typed on the board during the solution stops it, as on the window.
     void unaTeclaEnElTableroCancelaLaSolucion() {
-        juego().NumDiscos = 12;
+        juego().PonerNumDiscos(12);
         QTimer tecla;
         tecla.setInterval(0);
         connect(&tecla, &QTimer::timeout, this, [&] {
-            if (juego().EnAuto) {
+            if (juego().EnAuto()) {
                 tecla.stop();
-                Escribir(QStringLiteral("2"));
+                escribir(QStringLiteral("2"));
             }
         });
         tecla.start();
         // The notice box takes the activation and the offscreen platform
         // does not give it back: the keys go where the window's focus is.
-        QCOMPARE(w->focusWidget(), w->cliente);
-        enviarA = w->cliente;
-        w->Auto1Click();
-        enviarA = nullptr;
-        QVERIFY(juego().Movimientos < 4095);
-        QCOMPARE(juego().Origen, 0);
-        QVERIFY2(w->cliente->texto().startsWith(QStringLiteral("Solución cancelada tras ")),
-                 qPrintable(w->cliente->texto()));
+        QCOMPARE(w_->focusWidget(), control<Anunciador>(w_, "cliente"));
+        enviarA_ = control<Anunciador>(w_, "cliente");
+        w_->Auto1Click();
+        enviarA_ = nullptr;
+        QVERIFY(juego().Movimientos() < 4095);
+        QCOMPARE(juego().Origen(), 0);
+        QVERIFY2(control<Anunciador>(w_, "cliente")
+                     ->texto()
+                     .startsWith(QStringLiteral("Solución cancelada tras ")),
+                 qPrintable(control<Anunciador>(w_, "cliente")->texto()));
     }
 
     // Each change is said by the notification, whose text it becomes; the
@@ -142,24 +145,27 @@ class PruebaLector : public QObject {
         QFETCH(QString, teclas);
         QFETCH(QString, aviso);
         QFETCH(QString, tablero);
-        Escribir(teclas);
-        QCOMPARE(w->cliente->texto(), aviso);
+        escribir(teclas);
+        QCOMPARE(control<Anunciador>(w_, "cliente")->texto(), aviso);
         QAccessibleInterface* notificacion =
-            QAccessible::queryAccessibleInterface(w->cliente->aviso());
+            QAccessible::queryAccessibleInterface(control<Anunciador>(w_, "cliente")->aviso());
         QCOMPARE(notificacion->role(), QAccessible::Notification);
         QCOMPARE(notificacion->text(QAccessible::Name), aviso);
-        QCOMPARE(QAccessible::queryAccessibleInterface(w->cliente)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(control<Anunciador>(w_, "cliente"))
+                     ->text(QAccessible::Name),
                  tablero);
     }
 
     // Screen readers say a notification of the status bar without calling it
     // one: it is the bar's child, and takes no room on screen.
     void elAvisoEsDeLaBarraDeEstado() {
-        QWidget* aviso = w->cliente->aviso();
-        QCOMPARE(aviso->parentWidget(), static_cast<QWidget*>(w->sbStatus));
+        QWidget* aviso = control<Anunciador>(w_, "cliente")->aviso();
+        QCOMPARE(aviso->parentWidget(),
+                 static_cast<QWidget*>(control<BarraEstado>(w_, "sbStatus")));
         QVERIFY(aviso->isVisible());
         QCOMPARE(aviso->size(), QSize(0, 0));
-        QAccessibleInterface* barra = QAccessible::queryAccessibleInterface(w->sbStatus);
+        QAccessibleInterface* barra =
+            QAccessible::queryAccessibleInterface(control<BarraEstado>(w_, "sbStatus"));
         QAccessibleInterface* notificacion = QAccessible::queryAccessibleInterface(aviso);
         QCOMPARE(barra->role(), QAccessible::StatusBar);
         QCOMPARE(barra->child(barra->indexOfChild(notificacion)), notificacion);
@@ -171,16 +177,17 @@ class PruebaLector : public QObject {
     void laAyudaDeTeclasSeDiceConLaCajaDeAyuda() {
         for (const char* parte : {"fila de arriba", "El 0 dice el tablero entero",
                                   "el teclado numérico es del lector"}) {
-            QVERIFY2(w->cliente->ayuda().contains(QString::fromUtf8(parte)), parte);
+            QVERIFY2(control<Anunciador>(w_, "cliente")->ayuda().contains(QString::fromUtf8(parte)),
+                     parte);
         }
         QString descripcion;
-        v.alMostrar = [&](QMessageBox* caja) {
+        v_.alMostrar = [&](QMessageBox* caja) {
             descripcion =
                 QAccessible::queryAccessibleInterface(caja)->text(QAccessible::Description);
         };
-        w->Ayuda2Click();
-        QCOMPARE(v.textos, QStringList{QString::fromUtf8(TfPrincipal::TextoAyuda)});
-        QCOMPARE(descripcion, w->cliente->ayuda());
+        w_->Ayuda2Click();
+        QCOMPARE(v_.textos, QStringList{QString::fromUtf8(TfPrincipal::TextoAyuda)});
+        QCOMPARE(descripcion, control<Anunciador>(w_, "cliente")->ayuda());
     }
 
     // A new game accepted in the settings is said when the board is back:
@@ -189,23 +196,24 @@ class PruebaLector : public QObject {
         bool activo = false;
         QTimer::singleShot(0, this, [&] {
             activo = QTest::qWaitForWindowActive(fConfig);
-            fConfig->leNumDiscos->setText(QStringLiteral("4"));
+            control<EditEtiquetado>(fConfig, "leNumDiscos")->setText(QStringLiteral("4"));
             fConfig->bAceptarClick();
         });
-        w->Configuracin1Click();
+        w_->Configuracin1Click();
         QVERIFY(activo);
-        QTRY_COMPARE(QApplication::focusWidget(), w->cliente);
-        QCOMPARE(w->cliente->estado(), QStringLiteral("Partida nueva de 4 discos en la Torre 1."));
+        QTRY_COMPARE(QApplication::focusWidget(), control<Anunciador>(w_, "cliente"));
+        QCOMPARE(control<Anunciador>(w_, "cliente")->estado(),
+                 QStringLiteral("Partida nueva de 4 discos en la Torre 1."));
         // The next change names the board as it stands again.
-        Escribir(QStringLiteral("1"));
-        QCOMPARE(w->cliente->estado(),
+        escribir(QStringLiteral("1"));
+        QCOMPARE(control<Anunciador>(w_, "cliente")->estado(),
                  QStringLiteral("4 discos. Arriba 1, vacía, vacía. Elegida la Torre 1."));
     }
 
     // What a screen reader lists in the game window: the board with its
     // frames, the three tower buttons and no nameless button.
     void sinBotonesSinNombre() {
-        QAccessibleInterface* ventana = QAccessible::queryAccessibleInterface(w);
+        QAccessibleInterface* ventana = QAccessible::queryAccessibleInterface(w_);
         QStringList botones;
         QList<QAccessibleInterface*> cola{ventana};
         while (!cola.isEmpty()) {
@@ -220,7 +228,8 @@ class PruebaLector : public QObject {
             }
         }
         QCOMPARE(botones, QStringList({"Torre 1", "Torre 2", "Torre 3"}));
-        QAccessibleInterface* tablero = QAccessible::queryAccessibleInterface(w->cliente);
+        QAccessibleInterface* tablero =
+            QAccessible::queryAccessibleInterface(control<Anunciador>(w_, "cliente"));
         QVERIFY(tablero->state().focusable);
         QCOMPARE(tablero->role(), QAccessible::Canvas);
     }
@@ -233,7 +242,8 @@ class PruebaLector : public QObject {
         flechas.sort();
         QCOMPARE(flechas,
                  QStringList({"Menos discos", "Menos velocidad", "Más discos", "Más velocidad"}));
-        for (QLabel* imagen : {AboutBox->i1, AboutBox->i2, AboutBox->ProgramIcon}) {
+        for (QLabel* imagen : {control<QLabel>(AboutBox, "i1"), control<QLabel>(AboutBox, "i2"),
+                               control<QLabel>(AboutBox, "ProgramIcon")}) {
             QVERIFY2(!imagen->accessibleName().isEmpty(), qPrintable(imagen->objectName()));
         }
     }

@@ -30,9 +30,9 @@ Q_DECLARE_METATYPE(QFont)
 
 namespace {
 
-QRect AreaDeTrabajo() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+QRect areaDeTrabajo() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-QString Nombre(const QWidget* w) {
+QString nombre(const QWidget* w) {
     if (const auto* e = qobject_cast<const QLabel*>(w))
         return QStringLiteral("«%1»").arg(e->text());
     if (const auto* b = qobject_cast<const QAbstractButton*>(w))
@@ -42,22 +42,22 @@ QString Nombre(const QWidget* w) {
 
 // What is wrong with `controles` in a window of client area `dentro`: one
 // that leaves it, two that overlap.
-QStringList Choques(const QRect& dentro, const QList<QWidget*>& controles) {
+QStringList choques(const QRect& dentro, const QList<QWidget*>& controles) {
     QStringList mal;
     for (int i = 0; i < controles.size(); ++i) {
         const QRect r = controles[i]->geometry();
         if (!dentro.contains(r))
-            mal << QStringLiteral("%1 leaves the window").arg(Nombre(controles[i]));
+            mal << QStringLiteral("%1 leaves the window").arg(nombre(controles[i]));
         for (int j = i + 1; j < controles.size(); ++j)
             if (r.intersects(controles[j]->geometry()))
                 mal << QStringLiteral("%1 overlaps %2")
-                           .arg(Nombre(controles[i]), Nombre(controles[j]));
+                           .arg(nombre(controles[i]), nombre(controles[j]));
     }
     return mal;
 }
 
 // Why a label does not show its whole text in its box, in its own font.
-QString Cortada(const QLabel* etiqueta) {
+QString cortada(const QLabel* etiqueta) {
     const QRect caja = etiqueta->contentsRect();
     const int banderas = etiqueta->wordWrap() ? int(Qt::TextWordWrap) : 0;
     const QRect ocupado =
@@ -74,7 +74,7 @@ QString Cortada(const QLabel* etiqueta) {
 }
 
 // The same for a button's caption, inside the room its style leaves it.
-QString Cortado(const QPushButton* boton) {
+QString cortado(const QPushButton* boton) {
     QStyleOptionButton opcion;
     opcion.initFrom(boton);
     opcion.text = boton->text();
@@ -94,7 +94,7 @@ QString Cortado(const QPushButton* boton) {
 
 // The same for the longest text a field takes: as high as the field needs
 // for a line of its font, and as wide, with the field's own margins.
-QString Cortado(const QLineEdit* campo) {
+QString cortado(const QLineEdit* campo) {
     const QString texto(campo->maxLength(), QLatin1Char('0'));
     const int ancho = campo->fontMetrics().horizontalAdvance(texto) + 2 * 2 + 2 * 2;
     if (campo->minimumSizeHint().height() <= campo->height() && ancho <= campo->width())
@@ -107,10 +107,10 @@ QString Cortado(const QLineEdit* campo) {
         .arg(campo->height());
 }
 
-void Verificar(const QStringList& mal) { QVERIFY2(mal.isEmpty(), qPrintable(mal.join("; "))); }
+void verificar(const QStringList& mal) { QVERIFY2(mal.isEmpty(), qPrintable(mal.join("; "))); }
 
 // Runs `dentro` inside the modal loop of `ventana`, opened by `abrir`.
-void Abierto(QDialog* ventana, const std::function<int()>& abrir,
+void abierto(QDialog* ventana, const std::function<int()>& abrir,
              const std::function<void()>& dentro) {
     QTimer::singleShot(0, ventana, [&] {
         dentro();
@@ -124,23 +124,23 @@ void Abierto(QDialog* ventana, const std::function<int()>& abrir,
 class PruebaLetras : public QObject {
     Q_OBJECT
 
-    VentanasPrueba v;
-    bool creadas = false;
-    qreal factor = 1;
-    int pixeles = 0;
+    VentanasPrueba v_;
+    bool creadas_ = false;
+    qreal factor_ = 1;
+    int pixeles_ = 0;
 
     // The windows as the program makes them with that desktop text.
-    void Crear() {
+    void crear() {
         QFETCH(QFont, escritorio);
         QFETCH(int, tamano);
-        v.crear(&escritorio);
-        creadas = true;
-        pixeles = tamano;
-        factor = qreal(tamano) / PixelesPrograma;
+        v_.crear(&escritorio);
+        creadas_ = true;
+        pixeles_ = tamano;
+        factor_ = qreal(tamano) / PixelesPrograma;
     }
-    int Por(int disenado) const { return int(std::lround(disenado * factor)); }
+    int por(int disenado) const { return int(std::lround(disenado * factor_)); }
 
-    void Filas() {
+    void filas() {
         QTest::addColumn<QFont>("escritorio");
         QTest::addColumn<int>("tamano"); // the program's face, in pixels
         const auto puntos = [](const char* familia, int tamano) {
@@ -157,77 +157,83 @@ class PruebaLetras : public QObject {
         QTest::newRow("24 pixels") << enPixeles << 22;
     }
 
-    void EnLaLetraDelPrograma(const QWidget* w) {
+    void enLaLetraDelPrograma(const QWidget* w) {
         const QFontInfo letra(w->font());
-        QVERIFY2(letra.family() == QLatin1String(FamiliaPrograma) && letra.pixelSize() == pixeles,
+        QVERIFY2(letra.family() == QLatin1String(FamiliaPrograma) && letra.pixelSize() == pixeles_,
                  qPrintable(QStringLiteral("%1 is drawn in %2 at %3 px")
-                                .arg(Nombre(w), letra.family())
+                                .arg(nombre(w), letra.family())
                                 .arg(letra.pixelSize())));
     }
 
   private slots:
     void cleanup() {
-        if (creadas)
-            v.destruir();
-        creadas = false;
-        v.olvidar();
+        if (creadas_)
+            v_.destruir();
+        creadas_ = false;
+        v_.olvidar();
     }
 
-    void letra_data() { Filas(); }
+    void letra_data() { filas(); }
     // One face everywhere, whatever the desktop's, and at one size.
     void letra() {
-        Crear();
+        crear();
         QCOMPARE(QFontInfo(QApplication::font()).family(), QString::fromLatin1(FamiliaPrograma));
-        QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), pixeles);
-        QCOMPARE(QFontInfo(QApplication::font("QTipLabel")).pixelSize(), pixeles);
-        QCOMPARE(FactorDeEscala(), factor);
+        QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), pixeles_);
+        QCOMPARE(QFontInfo(QApplication::font("QTipLabel")).pixelSize(), pixeles_);
+        QCOMPARE(FactorDeEscala(), factor_);
         for (const QWidget* w : std::initializer_list<const QWidget*>{
-                 fPrincipal->menuBar(), fPrincipal->Archivo1, fPrincipal->Ayuda1,
-                 fPrincipal->sbStatus->etiqueta(0), fConfig->leNumDiscos,
-                 fConfig->leNumDiscos->etiqueta(), fConfig->bCancelar, AboutBox->Copyright,
-                 AboutBox->Label1, AboutBox->OKButton})
-            EnLaLetraDelPrograma(w);
-        v.alMostrar = [this](QMessageBox* caja) {
+                 fPrincipal->menuBar(), control<QMenu>(fPrincipal, "Archivo1"),
+                 control<QMenu>(fPrincipal, "Ayuda1"),
+                 control<BarraEstado>(fPrincipal, "sbStatus")->etiqueta(0),
+                 control<EditEtiquetado>(fConfig, "leNumDiscos"),
+                 control<EditEtiquetado>(fConfig, "leNumDiscos")->etiqueta(),
+                 control<QPushButton>(fConfig, "bCancelar"), control<QLabel>(AboutBox, "Copyright"),
+                 control<QLabel>(AboutBox, "Label1"), control<QPushButton>(AboutBox, "OKButton")})
+            enLaLetraDelPrograma(w);
+        v_.alMostrar = [this](QMessageBox* caja) {
             for (const QLabel* e : caja->findChildren<QLabel*>())
                 if (e->isVisible() && !e->text().isEmpty())
-                    EnLaLetraDelPrograma(e);
+                    enLaLetraDelPrograma(e);
         };
         fPrincipal->Ayuda2Click();
-        QCOMPARE(v.textos.size(), 1);
+        QCOMPARE(v_.textos.size(), 1);
     }
 
-    void dialogo_data() { Filas(); }
+    void dialogo_data() { filas(); }
     // The settings dialog: as designed at the factor, wider only for its
     // caption, every text whole, nothing over anything, on the screen.
     void dialogo() {
-        Crear();
+        crear();
         TfConfig* d = fConfig;
-        QCOMPARE(d->height(), Por(137));
-        QVERIFY(d->width() >= Por(171));
+        QCOMPARE(d->height(), por(137));
+        QVERIFY(d->width() >= por(171));
         QVERIFY(d->width() >= AnchoParaTitulo(d->windowTitle()));
-        Abierto(
+        abierto(
             d, [d] { return d->ShowModal(); },
             [&] {
-                QList<QWidget*> controles{d->leNumDiscos->etiqueta(),
-                                          d->leNumDiscos,
-                                          d->udNumDiscos,
-                                          d->leVelocidad->etiqueta(),
-                                          d->leVelocidad,
-                                          d->udVelocidad,
-                                          d->bAceptar,
-                                          d->bCancelar};
-                Verificar(Choques(d->rect(), controles));
+                QList<QWidget*> controles{control<EditEtiquetado>(d, "leNumDiscos")->etiqueta(),
+                                          control<EditEtiquetado>(d, "leNumDiscos"),
+                                          control<UpDown>(d, "udNumDiscos"),
+                                          control<EditEtiquetado>(d, "leVelocidad")->etiqueta(),
+                                          control<EditEtiquetado>(d, "leVelocidad"),
+                                          control<UpDown>(d, "udVelocidad"),
+                                          control<QPushButton>(d, "bAceptar"),
+                                          control<QPushButton>(d, "bCancelar")};
+                verificar(choques(d->rect(), controles));
                 QStringList cortados;
-                for (const QLabel* e : {d->leNumDiscos->etiqueta(), d->leVelocidad->etiqueta()})
-                    cortados << Cortada(e);
-                for (const QPushButton* b : {d->bAceptar, d->bCancelar})
-                    cortados << Cortado(b);
-                for (const QLineEdit* c : {static_cast<QLineEdit*>(d->leNumDiscos),
-                                           static_cast<QLineEdit*>(d->leVelocidad)})
-                    cortados << Cortado(c);
+                for (const QLabel* e : {control<EditEtiquetado>(d, "leNumDiscos")->etiqueta(),
+                                        control<EditEtiquetado>(d, "leVelocidad")->etiqueta()})
+                    cortados << cortada(e);
+                for (const QPushButton* b :
+                     {control<QPushButton>(d, "bAceptar"), control<QPushButton>(d, "bCancelar")})
+                    cortados << cortado(b);
+                for (const QLineEdit* c :
+                     {static_cast<QLineEdit*>(control<EditEtiquetado>(d, "leNumDiscos")),
+                      static_cast<QLineEdit*>(control<EditEtiquetado>(d, "leVelocidad"))})
+                    cortados << cortado(c);
                 cortados.removeAll(QString());
-                Verificar(cortados);
-                QVERIFY2(AreaDeTrabajo().contains(d->frameGeometry()),
+                verificar(cortados);
+                QVERIFY2(areaDeTrabajo().contains(d->frameGeometry()),
                          qPrintable(QStringLiteral("%1,%2 %3x%4")
                                         .arg(d->frameGeometry().x())
                                         .arg(d->frameGeometry().y())
@@ -236,95 +242,98 @@ class PruebaLetras : public QObject {
             });
     }
 
-    void acerca_data() { Filas(); }
+    void acerca_data() { filas(); }
     // The About box: every place at the factor, the credits as large as every
     // other text and whole in their boxes, beside the pictures.
     void acerca() {
-        Crear();
+        crear();
         TAboutBox* a = AboutBox;
-        QCOMPARE(a->size(), QSize(Por(421), Por(235)));
-        QCOMPARE(a->i1->geometry(), QRect(0, 0, Por(300), Por(240)));
-        QCOMPARE(a->i1->pixmap().deviceIndependentSize().toSize(), QSize(Por(300), Por(240)));
-        QCOMPARE(a->ProgramIcon->geometry(),
-                 QRect(Por(144), Por(200), Por(177) - Por(144), Por(233) - Por(200)));
-        const QList<QLabel*> creditos{a->ProductName, a->Version, a->Copyright,
-                                      a->Comments,    a->lDesign, a->Label1};
+        QCOMPARE(a->size(), QSize(por(421), por(235)));
+        QCOMPARE(control<QLabel>(a, "i1")->geometry(), QRect(0, 0, por(300), por(240)));
+        QCOMPARE(control<QLabel>(a, "i1")->pixmap().deviceIndependentSize().toSize(),
+                 QSize(por(300), por(240)));
+        QCOMPARE(control<QLabel>(a, "ProgramIcon")->geometry(),
+                 QRect(por(144), por(200), por(177) - por(144), por(233) - por(200)));
+        const QList<QLabel*> creditos{
+            control<QLabel>(a, "ProductName"), control<QLabel>(a, "Version"),
+            control<QLabel>(a, "Copyright"),   control<QLabel>(a, "Comments"),
+            control<QLabel>(a, "lDesign"),     control<QLabel>(a, "Label1")};
         QList<QWidget*> controles(creditos.begin(), creditos.end());
-        controles << a->OKButton;
-        Abierto(
+        controles << control<QPushButton>(a, "OKButton");
+        abierto(
             a, [a] { return a->ShowModal(); },
             [&] {
                 // Right of the pictures, which cover the rest of the box.
-                Verificar(Choques(QRect(QPoint(a->i1->geometry().right() + 1, 0),
+                verificar(choques(QRect(QPoint(control<QLabel>(a, "i1")->geometry().right() + 1, 0),
                                         QPoint(a->width() - 1, a->height() - 1)),
                                   controles));
                 QStringList cortados;
                 for (const QLabel* e : creditos) {
-                    EnLaLetraDelPrograma(e);
-                    cortados << Cortada(e);
+                    enLaLetraDelPrograma(e);
+                    cortados << cortada(e);
                 }
-                cortados << Cortado(a->OKButton);
+                cortados << cortado(control<QPushButton>(a, "OKButton"));
                 cortados.removeAll(QString());
-                Verificar(cortados);
-                QVERIFY(AreaDeTrabajo().contains(a->frameGeometry()));
+                verificar(cortados);
+                QVERIFY(areaDeTrabajo().contains(a->frameGeometry()));
             });
     }
 
-    void barra_data() { Filas(); }
+    void barra_data() { filas(); }
     // The game window un-maximised: at its designed size at the factor where
     // the screen has room, and on the screen with a frame around it. The
     // panels a quarter of the board each and a line of text high; the first
     // game's texts whole at the default size, and shortened, never cut,
     // where they do not fit.
     void barra() {
-        Crear();
+        crear();
         TfPrincipal* p = fPrincipal;
-        QVERIFY(AreaDeTrabajo().contains(p->geometry().marginsAdded(MarcoDe(nullptr))));
+        QVERIFY(areaDeTrabajo().contains(p->geometry().marginsAdded(MarcoDe(nullptr))));
         // Scaled by its edges, 249 to 936 and 193 to 669.
-        if (AreaDeTrabajo().width() >= Por(936) + 16)
-            QCOMPARE(p->size(), QSize(Por(936) - Por(249), Por(669) - Por(193)));
+        if (areaDeTrabajo().width() >= por(936) + 16)
+            QCOMPARE(p->size(), QSize(por(936) - por(249), por(669) - por(193)));
         p->show();
         QVERIFY(QTest::qWaitForWindowExposed(p));
-        p->sbStatus->aplicarTextos();
-        const QFontMetrics medidas(p->sbStatus->etiqueta(0)->font());
+        control<BarraEstado>(p, "sbStatus")->aplicarTextos();
+        const QFontMetrics medidas(control<BarraEstado>(p, "sbStatus")->etiqueta(0)->font());
         for (int i = 0; i < 4; ++i) {
-            const QLabel* panel = p->sbStatus->etiqueta(i);
-            QCOMPARE(panel->width(), p->pTablero->width() / 4);
+            const QLabel* panel = control<BarraEstado>(p, "sbStatus")->etiqueta(i);
+            QCOMPARE(panel->width(), control<Tablero>(p, "pTablero")->width() / 4);
             QVERIFY(panel->contentsRect().height() >= medidas.height());
             const bool cabe = medidas.horizontalAdvance(panel->text()) <=
                               panel->contentsRect().width() - 2 * panel->indent();
-            QCOMPARE(p->sbStatus->recortado(i), !cabe);
-            if (pixeles == PixelesPrograma && p->width() == 687)
+            QCOMPARE(control<BarraEstado>(p, "sbStatus")->recortado(i), !cabe);
+            if (pixeles_ == PixelesPrograma && p->width() == 687)
                 QVERIFY2(cabe, qPrintable(panel->text()));
         }
     }
 
-    void cajas_data() { Filas(); }
+    void cajas_data() { filas(); }
     // Message boxes: wide enough for their caption and their text, on the
     // screen.
     void cajas() {
-        Crear();
+        crear();
         QStringList mal;
-        v.alMostrar = [&](QMessageBox* caja) {
+        v_.alMostrar = [&](QMessageBox* caja) {
             if (caja->width() < AnchoParaTitulo(caja->windowTitle()))
                 mal << QStringLiteral("«%1» is %2 wide")
                            .arg(caja->windowTitle())
                            .arg(caja->width());
-            if (!AreaDeTrabajo().contains(caja->frameGeometry()))
+            if (!areaDeTrabajo().contains(caja->frameGeometry()))
                 mal << QStringLiteral("«%1» leaves the screen").arg(caja->windowTitle());
             for (const QLabel* e : caja->findChildren<QLabel*>())
-                if (e->isVisible() && !e->text().isEmpty() && !Cortada(e).isEmpty())
-                    mal << Cortada(e);
+                if (e->isVisible() && !e->text().isEmpty() && !cortada(e).isEmpty())
+                    mal << cortada(e);
             for (const QPushButton* b : caja->findChildren<QPushButton*>())
-                if (!Cortado(b).isEmpty())
-                    mal << Cortado(b);
+                if (!cortado(b).isEmpty())
+                    mal << cortado(b);
         };
         fPrincipal->Ayuda2Click();
-        fPrincipal->avisoAuto();
-        fConfig->leNumDiscos->setText(QStringLiteral("61"));
+        fPrincipal->pantalla().avisoAuto();
+        control<EditEtiquetado>(fConfig, "leNumDiscos")->setText(QStringLiteral("61"));
         fConfig->bAceptarClick();
-        QCOMPARE(v.textos.size(), 3);
-        Verificar(mal);
+        QCOMPARE(v_.textos.size(), 3);
+        verificar(mal);
     }
 };
 

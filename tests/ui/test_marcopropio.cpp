@@ -23,16 +23,16 @@ namespace {
 
 enum class Caja { Config, Acerca };
 
-QWidget* Barra(QDialog* caja) { return caja->findChild<QWidget*>(QStringLiteral("barraTitulo")); }
+QWidget* barraDe(QDialog* caja) { return caja->findChild<QWidget*>(QStringLiteral("barraTitulo")); }
 
 // The middle of the bar's close button, at its right end.
-QPoint BotonCerrar(const QWidget* barra) {
+QPoint botonCerrar(const QWidget* barra) {
     const int lado = barra->height() - 8;
     return QPoint(barra->width() - 5 - lado / 2, barra->height() / 2);
 }
 
 // Where each of the box's own controls is.
-QMap<QWidget*, QRect> Sitios(QDialog* caja) {
+QMap<QWidget*, QRect> sitios(QDialog* caja) {
     QMap<QWidget*, QRect> sitios;
     for (QWidget* hijo : caja->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         sitios.insert(hijo, hijo->geometry());
@@ -44,10 +44,10 @@ QMap<QWidget*, QRect> Sitios(QDialog* caja) {
 class PruebaMarcoPropio : public QObject {
     Q_OBJECT
 
-    VentanasPrueba v;
+    VentanasPrueba v_;
 
     // Runs `dentro` inside the box's modal loop; returns what its showing returned.
-    int Modal(Caja cual, QDialog* caja, const std::function<void()>& dentro) {
+    int modal(Caja cual, QDialog* caja, const std::function<void()>& dentro) {
         QTimer::singleShot(0, caja, [&] {
             dentro();
             if (caja->isVisible())
@@ -56,7 +56,7 @@ class PruebaMarcoPropio : public QObject {
         return cual == Caja::Config ? fConfig->ShowModal() : AboutBox->ShowModal();
     }
 
-    QDialog* Preparar(Caja cual) {
+    QDialog* preparar(Caja cual) {
         QDialog* caja = cual == Caja::Config ? static_cast<QDialog*>(fConfig) : AboutBox;
         PonerMarcoPropio(caja);
         return caja;
@@ -64,12 +64,12 @@ class PruebaMarcoPropio : public QObject {
 
   private slots:
     void init() {
-        v.crear();
-        QVERIFY(v.mostrarPrincipal());
+        v_.crear();
+        QVERIFY(v_.mostrarPrincipal());
     }
     void cleanup() {
-        v.olvidar();
-        v.destruir();
+        v_.olvidar();
+        v_.destruir();
     }
 
     void cadaControlEnSuSitio_data() {
@@ -84,9 +84,9 @@ class PruebaMarcoPropio : public QObject {
         QDialog* caja = cual == int(Caja::Config) ? static_cast<QDialog*>(fConfig) : AboutBox;
         QSize cliente;
         QMap<QWidget*, QRect> antes, despues;
-        Modal(Caja(cual), caja, [&] {
+        modal(Caja(cual), caja, [&] {
             cliente = caja->size();
-            antes = Sitios(caja);
+            antes = sitios(caja);
         });
         PonerMarcoPropio(caja);
         PonerMarcoPropio(caja); // a second time changes nothing
@@ -94,14 +94,14 @@ class PruebaMarcoPropio : public QObject {
         const Qt::WindowFlags banderas = caja->windowFlags();
         QVERIFY(banderas & Qt::FramelessWindowHint);
         QVERIFY(!(banderas & (Qt::WindowMinMaxButtonsHint | Qt::WindowTitleHint)));
-        QWidget* barra = Barra(caja);
+        QWidget* barra = barraDe(caja);
         QVERIFY(barra);
         QSize tamano;
         QRect sitioBarra;
-        Modal(Caja(cual), caja, [&] {
+        modal(Caja(cual), caja, [&] {
             tamano = caja->size();
             sitioBarra = barra->geometry();
-            despues = Sitios(caja);
+            despues = sitios(caja);
         });
         const int alto = sitioBarra.height();
         QVERIFY(alto >= 30);
@@ -125,7 +125,7 @@ class PruebaMarcoPropio : public QObject {
         sin.show();
         con.show();
         QVERIFY(QTest::qWaitForWindowExposed(&con));
-        const int alto = Barra(&con)->height();
+        const int alto = barraDe(&con)->height();
         QCOMPARE(con.size(), sin.size() + QSize(2, alto + 1));
         QCOMPARE(con.button(QMessageBox::Ok)->mapTo(&con, QPoint()),
                  sin.button(QMessageBox::Ok)->mapTo(&sin, QPoint()) + QPoint(1, alto));
@@ -138,33 +138,33 @@ class PruebaMarcoPropio : public QObject {
     }
     void cerrarConLaBarra() {
         QFETCH(int, cual);
-        QDialog* caja = Preparar(Caja(cual));
+        QDialog* caja = preparar(Caja(cual));
         const auto partida = fPrincipal->juego.Partida();
         bool cerrada = false;
-        const int r = Modal(Caja(cual), caja, [&] {
-            QWidget* barra = Barra(caja);
+        const int r = modal(Caja(cual), caja, [&] {
+            QWidget* barra = barraDe(caja);
             if (cual == int(Caja::Config))
-                fConfig->leNumDiscos->setText(QStringLiteral("9"));
+                control<EditEtiquetado>(fConfig, "leNumDiscos")->setText(QStringLiteral("9"));
             // Pressed on the button, released away from it: nothing.
-            QTest::mousePress(barra, Qt::LeftButton, {}, BotonCerrar(barra));
+            QTest::mousePress(barra, Qt::LeftButton, {}, botonCerrar(barra));
             QTest::mouseRelease(barra, Qt::LeftButton, {}, QPoint(barra->width() / 2, 5));
             QVERIFY(caja->isVisible());
-            QTest::mouseClick(barra, Qt::LeftButton, {}, BotonCerrar(barra));
+            QTest::mouseClick(barra, Qt::LeftButton, {}, botonCerrar(barra));
             cerrada = !caja->isVisible();
         });
         QVERIFY(cerrada);
         QCOMPARE(r, int(QDialog::Rejected));
         // As the frame's close button: the settings dialog cancels.
-        QCOMPARE(fPrincipal->juego.NumDiscos, 5);
+        QCOMPARE(fPrincipal->juego.NumDiscos(), 5);
         QCOMPARE(fPrincipal->juego.Partida(), partida);
     }
 
     void laBarraMuestraElTitulo() {
-        QDialog* caja = Preparar(Caja::Config);
+        QDialog* caja = preparar(Caja::Config);
         QImage imagen;
-        Modal(Caja::Config, caja, [&] {
+        modal(Caja::Config, caja, [&] {
             QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == caja; }));
-            imagen = Barra(caja)->grab().toImage();
+            imagen = barraDe(caja)->grab().toImage();
         });
         // Ink of the caption in the middle of the bar and of the close button at its right end.
         const QRgb fondo = imagen.pixel(2, 2);
@@ -176,7 +176,7 @@ class PruebaMarcoPropio : public QObject {
             return n;
         };
         const int ancho = imagen.width();
-        const QRect boton(BotonCerrar(Barra(caja)) - QPoint(11, 11), QSize(22, 22));
+        const QRect boton(botonCerrar(barraDe(caja)) - QPoint(11, 11), QSize(22, 22));
         QVERIFY(tinta(ancho / 3, 2 * ancho / 3) > 20);
         QVERIFY(tinta(boton.left(), boton.right()) > 10);
     }

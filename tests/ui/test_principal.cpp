@@ -35,22 +35,22 @@ class FiltroPintura : public QObject {
 class PruebaPrincipal : public QObject {
     Q_OBJECT
 
-    VentanasPrueba v;
-    TfPrincipal* w = nullptr;
+    VentanasPrueba v_;
+    TfPrincipal* w_ = nullptr;
 
-    Juego& juego() { return w->juego; }
-    void Mover(int o, int d) {
+    Juego& juego() { return w_->juego; }
+    void mover(int o, int d) {
         juego().ClickBoton(o);
         juego().ClickBoton(d);
     }
     // Every tower gets a disc, so any tower can be the source.
-    void UnDiscoEnCadaTorre() {
-        w->Nuevojuego1Click();
-        Mover(1, 3);
-        Mover(1, 2);
+    void unDiscoEnCadaTorre() {
+        w_->Nuevojuego1Click();
+        mover(1, 3);
+        mover(1, 2);
     }
-    qint64 Imagen(BotonImagen* b) { return b->glyph().cacheKey(); }
-    qint64 Imagen(const SoporteImagen& s) { return s.glyph().cacheKey(); }
+    qint64 imagen(BotonImagen* b) { return b->glyph().cacheKey(); }
+    qint64 imagen(const QPixmap& p) { return p.cacheKey(); }
     // Runs `accion` in the first pass of the event loop where `condicion`
     // holds. The zero timer is looked at on every pass, the solution's own
     // passes included; a timer of a few milliseconds would race the solution
@@ -58,34 +58,34 @@ class PruebaPrincipal : public QObject {
     QTimer vigia_;
     std::function<bool()> condicion_;
     std::function<void()> accion_;
-    void Cuando(std::function<bool()> condicion, std::function<void()> accion) {
+    void cuando(std::function<bool()> condicion, std::function<void()> accion) {
         condicion_ = std::move(condicion);
         accion_ = std::move(accion);
         vigia_.start();
     }
     // The first event pass of the next automatic solution: the notice box
     // before it has passes of its own, with the solution not yet running.
-    void EnLaSolucion(std::function<void()> accion) {
-        Cuando([this] { return juego().EnAuto; }, std::move(accion));
+    void enLaSolucion(std::function<void()> accion) {
+        cuando([this] { return juego().EnAuto(); }, std::move(accion));
     }
     // A key with a shortcut; shortcuts go to the active window, which on the
     // offscreen platform does not come back by itself after a modal box.
-    void Atajo(Qt::Key tecla) {
-        if (QApplication::activeWindow() != w) {
-            w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
+    void atajo(Qt::Key tecla) {
+        if (QApplication::activeWindow() != w_) {
+            w_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w_));
         }
-        QTest::keyClick(w, tecla);
+        QTest::keyClick(w_, tecla);
     }
     // Typed characters, also those no key of QTest's tables carries.
-    void Escribir(const QString& texto) {
+    void escribir(const QString& texto) {
         for (const QChar c : texto) {
             const int tecla =
                 c.unicode() < 128 ? int(QChar(c).toUpper().unicode()) : int(Qt::Key_unknown);
             QKeyEvent pulsar(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &pulsar);
+            QApplication::sendEvent(w_, &pulsar);
             QKeyEvent soltar(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &soltar);
+            QApplication::sendEvent(w_, &soltar);
         }
     }
 
@@ -101,50 +101,53 @@ class PruebaPrincipal : public QObject {
             const std::function<void()> accion = std::move(accion_);
             accion();
         });
-        v.crear();
-        w = fPrincipal;
-        QVERIFY(v.mostrarPrincipal());
+        v_.crear();
+        w_ = fPrincipal;
+        QVERIFY(v_.mostrarPrincipal());
     }
-    void cleanupTestCase() { v.destruir(); }
+    void cleanupTestCase() { v_.destruir(); }
     void cleanup() { vigia_.stop(); }
     void init() {
-        v.olvidar();
-        juego().Retardo = 200;
-        juego().NumDiscos = 5;
-        w->Nuevojuego1Click();
+        v_.olvidar();
+        juego().PonerRetardo(200);
+        juego().PonerNumDiscos(5);
+        w_->Nuevojuego1Click();
     }
 
     void titulosYMenu() {
-        QCOMPARE(w->windowTitle(), QString::fromUtf8(TituloPrincipal));
-        QCOMPARE(w->Archivo1->title(), QStringLiteral("&Archivo"));
-        QCOMPARE(w->Ayuda1->title(), QStringLiteral("A&yuda"));
+        QCOMPARE(w_->windowTitle(), QString::fromUtf8(TituloPrincipal));
+        QCOMPARE(control<QMenu>(w_, "Archivo1")->title(), QStringLiteral("&Archivo"));
+        QCOMPARE(control<QMenu>(w_, "Ayuda1")->title(), QStringLiteral("A&yuda"));
         struct {
             QAction* accion;
             const char* texto;
             QKeySequence atajo;
         } filas[] = {
-            {w->Nuevojuego1, "&Nuevo juego", QKeySequence(Qt::Key_F2)},
-            {w->ModoCompeticion1, "Modo &Competición", QKeySequence(Qt::Key_F3)},
-            {w->Configuracin1, "C&onfiguración", QKeySequence(Qt::Key_F9)},
-            {w->Salir1, "Sa&lir", QKeySequence(Qt::Key_F10)},
-            {w->Ayuda2, "&Ayuda", QKeySequence(Qt::Key_F1)},
-            {w->Auto1, "A&uto", QKeySequence(Qt::Key_F4)},
-            {w->Acercade1, "A&cerca de...", QKeySequence()},
+            {control<QAction>(w_, "Nuevojuego1"), "&Nuevo juego", QKeySequence(Qt::Key_F2)},
+            {control<QAction>(w_, "ModoCompeticion1"), "Modo &Competición",
+             QKeySequence(Qt::Key_F3)},
+            {control<QAction>(w_, "Configuracin1"), "C&onfiguración", QKeySequence(Qt::Key_F9)},
+            {control<QAction>(w_, "Salir1"), "Sa&lir", QKeySequence(Qt::Key_F10)},
+            {control<QAction>(w_, "Ayuda2"), "&Ayuda", QKeySequence(Qt::Key_F1)},
+            {control<QAction>(w_, "Auto1"), "A&uto", QKeySequence(Qt::Key_F4)},
+            {control<QAction>(w_, "Acercade1"), "A&cerca de...", QKeySequence()},
         };
         for (const auto& f : filas) {
             QCOMPARE(f.accion->text(), QString::fromUtf8(f.texto));
             QCOMPARE(f.accion->shortcut(), f.atajo);
         }
-        const QList<QAction*> archivo = w->Archivo1->actions();
+        const QList<QAction*> archivo = control<QMenu>(w_, "Archivo1")->actions();
         QCOMPARE(archivo.size(), 5);
         QVERIFY(archivo[3]->isSeparator());
-        QVERIFY(w->Ayuda1->actions()[2]->isSeparator());
+        QVERIFY(control<QMenu>(w_, "Ayuda1")->actions()[2]->isSeparator());
     }
 
     void textosDeLaBarraTrasUnJuegoNuevo() {
-        QCOMPARE(w->sbStatus->texto(0), QStringLiteral("5 discos, mín. en 31 Movimientos"));
-        QCOMPARE(w->sbStatus->texto(1), QStringLiteral("Llevas 0 movimientos"));
-        QCOMPARE(w->sbStatus->texto(2), QString());
+        QCOMPARE(control<BarraEstado>(w_, "sbStatus")->texto(0),
+                 QStringLiteral("5 discos, mín. en 31 Movimientos"));
+        QCOMPARE(control<BarraEstado>(w_, "sbStatus")->texto(1),
+                 QStringLiteral("Llevas 0 movimientos"));
+        QCOMPARE(control<BarraEstado>(w_, "sbStatus")->texto(2), QString());
     }
 
     // Only the speed's separator follows the locale, also where it is not
@@ -166,7 +169,7 @@ class PruebaPrincipal : public QObject {
         QLocale::setDefault(QLocale(idioma));
         TfPrincipal otra;
         QLocale::setDefault(antes);
-        QCOMPARE(QString::fromStdString(otra.juego.SeparadorDecimal), separador);
+        QCOMPARE(QString::fromStdString(otra.juego.SeparadorDecimal()), separador);
     }
 
     void teclas_data() {
@@ -182,21 +185,21 @@ class PruebaPrincipal : public QObject {
     void teclas() {
         QFETCH(QString, tecla);
         QFETCH(int, torre);
-        UnDiscoEnCadaTorre();
-        Escribir(tecla);
-        QCOMPARE(juego().Origen, torre);
+        unDiscoEnCadaTorre();
+        escribir(tecla);
+        QCOMPARE(juego().Origen(), torre);
         if (torre != 0) {
-            const Ranura& arriba = juego().Discos[torre][juego().Torres[torre].Cuenta];
+            const Ranura& arriba = juego().Discos(torre, juego().Torres(torre).Cuenta);
             QCOMPARE(static_cast<Forma*>(arriba.Forma)->color(), QColor(0, 128, 0));
         }
     }
 
     void teclasSinCaracterNoCuentan() {
-        UnDiscoEnCadaTorre();
+        unDiscoEnCadaTorre();
         for (Qt::Key k : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Shift, Qt::Key_F12}) {
-            QTest::keyClick(w, k);
+            QTest::keyClick(w_, k);
         }
-        QCOMPARE(juego().Origen, 0);
+        QCOMPARE(juego().Origen(), 0);
     }
 
     // With Alt or Meta a key types nothing on a desktop, and Ctrl with a digit
@@ -257,132 +260,150 @@ class PruebaPrincipal : public QObject {
         const auto pulsar = [&] {
             const auto mod = Qt::KeyboardModifiers(modificadores);
             QKeyEvent pulsar(QEvent::KeyPress, tecla, mod, texto);
-            QApplication::sendEvent(w, &pulsar);
+            QApplication::sendEvent(w_, &pulsar);
             QKeyEvent soltar(QEvent::KeyRelease, tecla, mod, texto);
-            QApplication::sendEvent(w, &soltar);
+            QApplication::sendEvent(w_, &soltar);
         };
-        UnDiscoEnCadaTorre();
-        const std::int64_t hechos = juego().Movimientos;
+        unDiscoEnCadaTorre();
+        const std::int64_t hechos = juego().Movimientos();
         pulsar();
-        QCOMPARE(juego().Origen, torre);
-        QCOMPARE(juego().Movimientos, hechos);
-        QVERIFY(v.textos.isEmpty());
+        QCOMPARE(juego().Origen(), torre);
+        QCOMPARE(juego().Movimientos(), hechos);
+        QVERIFY(v_.textos.isEmpty());
 
-        // As the key handler sees a running solution between two moves.
-        juego().Origen = 0;
-        juego().EnAuto = true;
-        juego().CancelarAuto = false;
-        pulsar();
-        const bool cancelada = juego().CancelarAuto;
-        juego().EnAuto = false;
-        juego().CancelarAuto = false;
+        // As the key handler sees a running solution between two moves: the
+        // key comes at the solution's first pass of events, once its notice
+        // has closed.
+        juego().PonerNumDiscos(6);
+        juego().PonerRetardo(0);
+        bool enAuto = false;
+        bool cancelada = false;
+        int origen = -1;
+        v_.alMostrar = [&](QMessageBox*) {
+            QTimer::singleShot(0, w_, [&] {
+                enAuto = juego().EnAuto();
+                pulsar();
+                cancelada = juego().CancelarAuto();
+                origen = juego().Origen();
+            });
+        };
+        w_->Auto1Click();
+        v_.alMostrar = nullptr;
+        QVERIFY(enAuto);
         QCOMPARE(cancelada, cancela);
-        QCOMPARE(juego().Origen, 0);
+        QCOMPARE(origen, 0);
     }
 
     void jugarConTeclasHastaGanar() {
-        juego().NumDiscos = 2;
-        w->Nuevojuego1Click();
-        QTest::keyClicks(w, "154983"); // 1->2, 1->3, 2->3 with keys of all rows
-        QCOMPARE(juego().Torres[3].Cuenta, 2);
-        QCOMPARE(w->sbStatus->texto(1), QStringLiteral("Llevas 3 movimientos"));
-        QVERIFY(!w->tCrono->isActive());
-        QVERIFY(v.textos.isEmpty());
+        juego().PonerNumDiscos(2);
+        w_->Nuevojuego1Click();
+        QTest::keyClicks(w_, "154983"); // 1->2, 1->3, 2->3 with keys of all rows
+        QCOMPARE(juego().Torres(3).Cuenta, 2);
+        QCOMPARE(control<BarraEstado>(w_, "sbStatus")->texto(1),
+                 QStringLiteral("Llevas 3 movimientos"));
+        QVERIFY(!control<QTimer>(w_, "tCrono")->isActive());
+        QVERIFY(v_.textos.isEmpty());
     }
 
     void clicIzquierdoEligeTorreYCambiaLaImagenDosVeces() {
-        const qint64 normal = Imagen(w->sb1);
-        const qint64 pulsada = Imagen(w->sb1alt);
-        QTest::mousePress(w->sb1, Qt::LeftButton);
-        QCOMPARE(Imagen(w->sb1), pulsada);
-        QCOMPARE(Imagen(w->sb1alt), normal);
-        QCOMPARE(juego().Origen, 0);
-        QTest::mouseRelease(w->sb1, Qt::LeftButton);
-        QCOMPARE(Imagen(w->sb1), normal);
-        QCOMPARE(juego().Origen, 1);
+        const qint64 normal = imagen(control<BotonImagen>(w_, "sb1"));
+        const qint64 pulsada = imagen(w_->imagenAlterna(1));
+        QTest::mousePress(control<BotonImagen>(w_, "sb1"), Qt::LeftButton);
+        QCOMPARE(imagen(control<BotonImagen>(w_, "sb1")), pulsada);
+        QCOMPARE(imagen(w_->imagenAlterna(1)), normal);
+        QCOMPARE(juego().Origen(), 0);
+        QTest::mouseRelease(control<BotonImagen>(w_, "sb1"), Qt::LeftButton);
+        QCOMPARE(imagen(control<BotonImagen>(w_, "sb1")), normal);
+        QCOMPARE(juego().Origen(), 1);
     }
 
     void clicDerechoNiCambiaNiElige() {
-        const qint64 normal = Imagen(w->sb1);
-        QTest::mousePress(w->sb1, Qt::RightButton);
-        QCOMPARE(Imagen(w->sb1), normal);
-        QTest::mouseRelease(w->sb1, Qt::RightButton);
-        QCOMPARE(Imagen(w->sb1), normal);
-        QCOMPARE(juego().Origen, 0);
+        const qint64 normal = imagen(control<BotonImagen>(w_, "sb1"));
+        QTest::mousePress(control<BotonImagen>(w_, "sb1"), Qt::RightButton);
+        QCOMPARE(imagen(control<BotonImagen>(w_, "sb1")), normal);
+        QTest::mouseRelease(control<BotonImagen>(w_, "sb1"), Qt::RightButton);
+        QCOMPARE(imagen(control<BotonImagen>(w_, "sb1")), normal);
+        QCOMPARE(juego().Origen(), 0);
     }
 
     void soltarFueraDevuelveLaImagenSinElegir() {
-        const qint64 normal = Imagen(w->sb2);
-        QTest::mousePress(w->sb2, Qt::LeftButton);
-        QVERIFY(Imagen(w->sb2) != normal);
-        QTest::mouseRelease(w->sb2, Qt::LeftButton, {}, QPoint(-40, -40));
-        QCOMPARE(Imagen(w->sb2), normal);
-        QCOMPARE(juego().Origen, 0);
+        const qint64 normal = imagen(control<BotonImagen>(w_, "sb2"));
+        QTest::mousePress(control<BotonImagen>(w_, "sb2"), Qt::LeftButton);
+        QVERIFY(imagen(control<BotonImagen>(w_, "sb2")) != normal);
+        QTest::mouseRelease(control<BotonImagen>(w_, "sb2"), Qt::LeftButton, {}, QPoint(-40, -40));
+        QCOMPARE(imagen(control<BotonImagen>(w_, "sb2")), normal);
+        QCOMPARE(juego().Origen(), 0);
     }
 
     void losBotonesNoTomanElFoco() {
-        for (BotonImagen* b : {w->sb1, w->sb2, w->sb3}) {
+        for (BotonImagen* b : {control<BotonImagen>(w_, "sb1"), control<BotonImagen>(w_, "sb2"),
+                               control<BotonImagen>(w_, "sb3")}) {
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
         }
-        QCOMPARE(w->sb2->accessibleName(), QStringLiteral("Torre 2"));
+        QCOMPARE(control<BotonImagen>(w_, "sb2")->accessibleName(), QStringLiteral("Torre 2"));
     }
 
     void f2ReiniciaYTerminaLaCompeticion() {
-        Atajo(Qt::Key_F3);
-        QVERIFY(juego().Competicion);
-        QCOMPARE(juego().NumDiscos, 2);
-        Mover(1, 2);
-        Atajo(Qt::Key_F2);
-        QVERIFY(!juego().Competicion);
-        QCOMPARE(juego().NumDiscos, 2);
-        QCOMPARE(juego().Movimientos, 0);
-        QCOMPARE(juego().Torres[1].Cuenta, 2);
-        QCOMPARE(w->sbStatus->texto(0), QStringLiteral("2 discos, mín. en 3 Movimientos"));
+        atajo(Qt::Key_F3);
+        QVERIFY(juego().Competicion());
+        QCOMPARE(juego().NumDiscos(), 2);
+        mover(1, 2);
+        atajo(Qt::Key_F2);
+        QVERIFY(!juego().Competicion());
+        QCOMPARE(juego().NumDiscos(), 2);
+        QCOMPARE(juego().Movimientos(), 0);
+        QCOMPARE(juego().Torres(1).Cuenta, 2);
+        QCOMPARE(control<BarraEstado>(w_, "sbStatus")->texto(0),
+                 QStringLiteral("2 discos, mín. en 3 Movimientos"));
     }
 
     void cajaDeAyuda() {
-        Atajo(Qt::Key_F1);
-        QCOMPARE(v.titulos, QStringList{QString::fromUtf8(TituloAplicacion)});
-        QCOMPARE(v.textos, QStringList{QString::fromUtf8(TfPrincipal::TextoAyuda)});
-        QCOMPARE(v.iconos.value(0), QMessageBox::NoIcon);
-        QCOMPARE(v.botones, QStringList{QStringLiteral("OK")});
+        atajo(Qt::Key_F1);
+        QCOMPARE(v_.titulos, QStringList{QString::fromUtf8(TituloAplicacion)});
+        QCOMPARE(v_.textos, QStringList{QString::fromUtf8(TfPrincipal::TextoAyuda)});
+        QCOMPARE(v_.iconos.value(0), QMessageBox::NoIcon);
+        QCOMPARE(v_.botones, QStringList{QStringLiteral("OK")});
         QVERIFY(QString::fromUtf8(TfPrincipal::TextoAyuda)
                     .startsWith(QStringLiteral("Lleva todos los discos desde la primera torre "
                                                "hasta la última, moviéndolos\nde uno")));
     }
 
     void alturaMinima() {
-        w->showNormal();
-        w->resize(700, 120);
-        QTRY_VERIFY(w->frameGeometry().height() >= 300);
-        w->resize(700, 500);
-        QTRY_COMPARE(w->frameGeometry().height(),
-                     500 + (w->frameGeometry().height() - w->height()));
+        w_->showNormal();
+        w_->resize(700, 120);
+        QTRY_VERIFY(w_->frameGeometry().height() >= 300);
+        w_->resize(700, 500);
+        QTRY_COMPARE(w_->frameGeometry().height(),
+                     500 + (w_->frameGeometry().height() - w_->height()));
     }
 
     void botonesParaUnPanelDe679() {
-        w->showNormal();
-        w->resize(679, 500);
-        QTRY_COMPARE(w->pControles->width(), 679);
-        QCOMPARE(w->sb1->geometry(), QRect(8, 9, 215, 97));
-        QCOMPARE(w->sb2->geometry(), QRect(231, 9, 215, 97));
-        QCOMPARE(w->sb3->geometry(), QRect(454, 9, 215, 97));
-        QCOMPARE(w->sbStatus->ancho(0), w->pTablero->width() / 4);
-        QCOMPARE(w->pTablero->width(), 679);
-        QCOMPARE(w->pTablero->height() + w->pControles->height(), w->cliente->height());
+        w_->showNormal();
+        w_->resize(679, 500);
+        QTRY_COMPARE(control<QFrame>(w_, "pControles")->width(), 679);
+        QCOMPARE(control<BotonImagen>(w_, "sb1")->geometry(), QRect(8, 9, 215, 97));
+        QCOMPARE(control<BotonImagen>(w_, "sb2")->geometry(), QRect(231, 9, 215, 97));
+        QCOMPARE(control<BotonImagen>(w_, "sb3")->geometry(), QRect(454, 9, 215, 97));
+        QCOMPARE(control<BarraEstado>(w_, "sbStatus")->ancho(0),
+                 control<Tablero>(w_, "pTablero")->width() / 4);
+        QCOMPARE(control<Tablero>(w_, "pTablero")->width(), 679);
+        QCOMPARE(control<Tablero>(w_, "pTablero")->height() +
+                     control<QFrame>(w_, "pControles")->height(),
+                 control<Anunciador>(w_, "cliente")->height());
     }
 
     void tableroYPiezasSiguenAlTamano() {
-        w->showNormal();
-        w->resize(1000, 700);
-        QTRY_COMPARE(w->pTablero->width(), 1000);
-        const int W = w->pTablero->width();
-        const int H = w->pTablero->height();
-        auto* palo = static_cast<Forma*>(juego().Torres[2].Palo);
-        QCOMPARE(palo->geometry(), QRect((W / 6) * 3 - (W / 80) / 2, 8, W / 80, H - 16));
-        auto* disco = static_cast<Forma*>(juego().Discos[1][1].Forma);
-        QCOMPARE(disco->height(), (H - 16) / 6);
-        QCOMPARE(disco->parentWidget(), w->pTablero);
+        w_->showNormal();
+        w_->resize(1000, 700);
+        QTRY_COMPARE(control<Tablero>(w_, "pTablero")->width(), 1000);
+        const int ancho = control<Tablero>(w_, "pTablero")->width();
+        const int alto = control<Tablero>(w_, "pTablero")->height();
+        auto* palo = static_cast<Forma*>(juego().Torres(2).Palo);
+        QCOMPARE(palo->geometry(),
+                 QRect((ancho / 6) * 3 - (ancho / 80) / 2, 8, ancho / 80, alto - 16));
+        auto* disco = static_cast<Forma*>(juego().Discos(1, 1).Forma);
+        QCOMPARE(disco->height(), (alto - 16) / 6);
+        QCOMPARE(disco->parentWidget(), control<Tablero>(w_, "pTablero"));
         QCOMPARE(disco->tipo(), TipoForma::RectanguloRedondeado);
         QCOMPARE(disco->color(), QColor(128, 0, 0));
         QCOMPARE(palo->color(), QColor(0, 0, 0));
@@ -391,29 +412,30 @@ class PruebaPrincipal : public QObject {
     // ---- automatic solution ----
 
     void autoConTresDiscos() {
-        juego().NumDiscos = 3;
-        juego().Retardo = 1;
-        w->Auto1->trigger();
-        QCOMPARE(v.titulos, QStringList{QStringLiteral("Aviso:")});
-        QCOMPARE(v.textos, QStringList{QStringLiteral("Pulsa ESC para cancelar")});
-        QCOMPARE(v.iconos.value(0), QMessageBox::Information);
-        QCOMPARE(juego().Torres[3].Cuenta, 3);
-        QCOMPARE(w->sbStatus->texto(1), QStringLiteral("Llevas 7 movimientos"));
-        QVERIFY(!w->tCrono->isActive());
-        QVERIFY(!juego().EnAuto);
+        juego().PonerNumDiscos(3);
+        juego().PonerRetardo(1);
+        control<QAction>(w_, "Auto1")->trigger();
+        QCOMPARE(v_.titulos, QStringList{QStringLiteral("Aviso:")});
+        QCOMPARE(v_.textos, QStringList{QStringLiteral("Pulsa ESC para cancelar")});
+        QCOMPARE(v_.iconos.value(0), QMessageBox::Information);
+        QCOMPARE(juego().Torres(3).Cuenta, 3);
+        QCOMPARE(control<BarraEstado>(w_, "sbStatus")->texto(1),
+                 QStringLiteral("Llevas 7 movimientos"));
+        QVERIFY(!control<QTimer>(w_, "tCrono")->isActive());
+        QVERIFY(!juego().EnAuto());
     }
 
     // With a pause, every repaint of the solution brings the status texts
     // of its moment to the screen with the board: each count shows.
     void cadaRepintadoDeLaSolucionMuestraLaBarra() {
-        juego().NumDiscos = 3;
-        juego().Retardo = 1;
-        QLabel* panel = w->sbStatus->etiqueta(1);
+        juego().PonerNumDiscos(3);
+        juego().PonerRetardo(1);
+        QLabel* panel = control<BarraEstado>(w_, "sbStatus")->etiqueta(1);
         QStringList pintados;
         QStringList desfases;
         int repintados = 0;
         FiltroPintura filtro([&](QObject* o) {
-            if (!juego().EnAuto)
+            if (!juego().EnAuto())
                 return;
             if (o == panel) {
                 pintados << panel->text();
@@ -421,18 +443,22 @@ class PruebaPrincipal : public QObject {
             }
             ++repintados;
             for (int i = 0; i < 4; ++i) {
-                if (w->sbStatus->etiqueta(i)->text() != w->sbStatus->texto(i))
+                if (control<BarraEstado>(w_, "sbStatus")->etiqueta(i)->text() !=
+                    control<BarraEstado>(w_, "sbStatus")->texto(i))
                     desfases << QStringLiteral("%1: %2 / %3")
                                     .arg(i)
-                                    .arg(w->sbStatus->etiqueta(i)->text(), w->sbStatus->texto(i));
+                                    .arg(control<BarraEstado>(w_, "sbStatus")->etiqueta(i)->text(),
+                                         control<BarraEstado>(w_, "sbStatus")->texto(i));
             }
         });
         panel->installEventFilter(&filtro);
         // The solution's board is made before its notice shows.
-        v.alMostrar = [&](QMessageBox*) { w->pTablero->installEventFilter(&filtro); };
-        w->Auto1Click();
-        v.alMostrar = nullptr;
-        QCOMPARE(juego().Torres[3].Cuenta, 3);
+        v_.alMostrar = [&](QMessageBox*) {
+            control<Tablero>(w_, "pTablero")->installEventFilter(&filtro);
+        };
+        w_->Auto1Click();
+        v_.alMostrar = nullptr;
+        QCOMPARE(juego().Torres(3).Cuenta, 3);
         QVERIFY(repintados >= 2 * 7);
         QVERIFY2(desfases.isEmpty(), qPrintable(desfases.join(QLatin1String("; "))));
         for (int k = 0; k < 7; ++k)
@@ -441,86 +467,90 @@ class PruebaPrincipal : public QObject {
     }
 
     void unaTeclaDuranteLaSolucionCancelaSinElegir() {
-        juego().NumDiscos = 10;
-        juego().Retardo = 0;
-        EnLaSolucion([this] { QTest::keyClick(w, '5'); });
-        w->Auto1Click();
-        QVERIFY(juego().Movimientos < 1023);
-        QVERIFY(juego().Movimientos > 0);
-        QCOMPARE(juego().Origen, 0);
-        QVERIFY(w->tCrono->isActive()); // a cancel leaves the clock running
-        Atajo(Qt::Key_F2);
-        QVERIFY(!w->tCrono->isActive());
+        juego().PonerNumDiscos(10);
+        juego().PonerRetardo(0);
+        enLaSolucion([this] { QTest::keyClick(w_, '5'); });
+        w_->Auto1Click();
+        QVERIFY(juego().Movimientos() < 1023);
+        QVERIFY(juego().Movimientos() > 0);
+        QCOMPARE(juego().Origen(), 0);
+        QVERIFY(control<QTimer>(w_, "tCrono")->isActive()); // a cancel leaves the clock running
+        atajo(Qt::Key_F2);
+        QVERIFY(!control<QTimer>(w_, "tCrono")->isActive());
     }
 
     void unClicDuranteLaSolucionCambiaLaImagenPeroNoElige() {
-        juego().NumDiscos = 8;
-        juego().Retardo = 0;
-        const qint64 normal = Imagen(w->sb2);
+        juego().PonerNumDiscos(8);
+        juego().PonerRetardo(0);
+        const qint64 normal = imagen(control<BotonImagen>(w_, "sb2"));
         bool cambio = false;
         int origen = -1;
-        EnLaSolucion([&] {
-            QTest::mousePress(w->sb2, Qt::LeftButton);
-            cambio = Imagen(w->sb2) != normal;
-            QTest::mouseRelease(w->sb2, Qt::LeftButton);
-            origen = juego().Origen;
+        enLaSolucion([&] {
+            QTest::mousePress(control<BotonImagen>(w_, "sb2"), Qt::LeftButton);
+            cambio = imagen(control<BotonImagen>(w_, "sb2")) != normal;
+            QTest::mouseRelease(control<BotonImagen>(w_, "sb2"), Qt::LeftButton);
+            origen = juego().Origen();
         });
-        w->Auto1Click();
+        w_->Auto1Click();
         QVERIFY(cambio);
         QCOMPARE(origen, 0);
-        QCOMPARE(Imagen(w->sb2), normal);
-        QCOMPARE(juego().Torres[3].Cuenta, 8);
+        QCOMPARE(imagen(control<BotonImagen>(w_, "sb2")), normal);
+        QCOMPARE(juego().Torres(3).Cuenta, 8);
         // Clicks are attached again afterwards.
-        QTest::mouseClick(w->sb3, Qt::LeftButton);
-        QCOMPARE(juego().Origen, 3);
+        QTest::mouseClick(control<BotonImagen>(w_, "sb3"), Qt::LeftButton);
+        QCOMPARE(juego().Origen(), 3);
     }
 
     void laAyudaDuranteLaSolucionLaDetieneHastaCerrarla() {
-        juego().NumDiscos = 12;
-        juego().Retardo = 0;
+        juego().PonerNumDiscos(12);
+        juego().PonerRetardo(0);
         std::int64_t alAbrir = -1;
         std::int64_t alCerrar = -2;
         bool relojEnMarcha = false;
         QString tiempoAlAbrir;
-        EnLaSolucion([&] {
-            v.alMostrar = [&](QMessageBox* caja) {
+        enLaSolucion([&] {
+            v_.alMostrar = [&](QMessageBox* caja) {
                 if (caja->text() != QString::fromUtf8(TfPrincipal::TextoAyuda)) {
                     return;
                 }
-                alAbrir = juego().Movimientos;
-                tiempoAlAbrir = w->sbStatus->texto(2);
+                alAbrir = juego().Movimientos();
+                tiempoAlAbrir = control<BarraEstado>(w_, "sbStatus")->texto(2);
                 QTest::qWait(250); // a while for the solution to go on, were it to
-                alCerrar = juego().Movimientos;
+                alCerrar = juego().Movimientos();
                 // The clock's next tick, however late a busy machine runs it.
                 relojEnMarcha =
-                    w->tCrono->isActive() &&
-                    QTest::qWaitFor([&] { return w->sbStatus->texto(2) != tiempoAlAbrir; }, 30000);
+                    control<QTimer>(w_, "tCrono")->isActive() &&
+                    QTest::qWaitFor(
+                        [&] {
+                            return control<BarraEstado>(w_, "sbStatus")->texto(2) != tiempoAlAbrir;
+                        },
+                        30000);
             };
-            Atajo(Qt::Key_F1);
+            atajo(Qt::Key_F1);
             // Once it has gone on by a move, stop the long solution.
-            Cuando([&] { return juego().Movimientos > alCerrar; },
-                   [this] { QTest::keyClick(w, Qt::Key_Escape); });
+            cuando([&] { return juego().Movimientos() > alCerrar; },
+                   [this] { QTest::keyClick(w_, Qt::Key_Escape); });
         });
-        w->Auto1Click();
+        w_->Auto1Click();
         QVERIFY(alAbrir >= 0);
         QCOMPARE(alCerrar, alAbrir);
         QVERIFY(relojEnMarcha);
-        QVERIFY(juego().Movimientos > alCerrar); // it went on after the box closed
-        QVERIFY(juego().Movimientos < 4095);
+        QVERIFY(juego().Movimientos() > alCerrar); // it went on after the box closed
+        QVERIFY(juego().Movimientos() < 4095);
     }
 
     void unJuegoNuevoDuranteLaSolucionLaTermina() {
-        juego().NumDiscos = 12;
-        juego().Retardo = 0;
-        EnLaSolucion([this] {
-            juego().NumDiscos = 4;
-            Atajo(Qt::Key_F2);
+        juego().PonerNumDiscos(12);
+        juego().PonerRetardo(0);
+        enLaSolucion([this] {
+            juego().PonerNumDiscos(4);
+            atajo(Qt::Key_F2);
         });
-        w->Auto1Click();
-        QCOMPARE(juego().NumDiscos, 4);
-        QCOMPARE(juego().Movimientos, 0);
-        QCOMPARE(juego().Torres[1].Cuenta, 4);
-        QVERIFY(!juego().EnAuto);
+        w_->Auto1Click();
+        QCOMPARE(juego().NumDiscos(), 4);
+        QCOMPARE(juego().Movimientos(), 0);
+        QCOMPARE(juego().Torres(1).Cuenta, 4);
+        QVERIFY(!juego().EnAuto());
     }
 };
 

@@ -5,16 +5,26 @@
 #pragma once
 
 #include "arranque.h"
+#include "control.h"
 #include "uAcercaDe.h"
 #include "uConfig.h"
 #include "uHanoi.h"
 
+#include "plataforma/barraestado.h"
+#include "plataforma/editetiquetado.h"
 #include "plataforma/mensajes.h"
+#include "plataforma/updown.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 

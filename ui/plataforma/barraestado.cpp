@@ -14,14 +14,14 @@
 #include <algorithm>
 
 namespace {
-constexpr int anchoInicial = 50;
-constexpr int separacion = 2;     // between two panels
-constexpr int margenVertical = 2; // above and below the panels
+constexpr int AnchoInicial = 50;
+constexpr int Separacion = 2;     // between two panels
+constexpr int MargenVertical = 2; // above and below the panels
 // New texts reach the screen at most this often: 25 times a second keeps the
 // running clock smooth to the eye, and every refresh costs an exchange with
 // the display server, a hundred times a second while the clock runs.
-constexpr int msRefresco = 40;
-constexpr int margen = 2; // between the text and the panel's bevel, on either side
+constexpr int MsRefresco = 40;
+constexpr int Margen = 2; // between the text and the panel's bevel, on either side
 
 // One panel. Its text stays whole for whoever reads it (a screen reader
 // reads the label's text); where the panel is too narrow it is drawn
@@ -29,7 +29,7 @@ constexpr int margen = 2; // between the text and the panel's bevel, on either s
 // and its tooltip shows it whole.
 class Panel : public QLabel {
   public:
-    explicit Panel(QWidget* padre) : QLabel(padre) { setIndent(margen); }
+    explicit Panel(QWidget* padre) : QLabel(padre) { setIndent(Margen); }
 
     bool recortado() const { return textoDibujado() != text(); }
 
@@ -90,13 +90,13 @@ BarraEstado::BarraEstado(int paneles, QWidget* padre) : QStatusBar(padre) {
         etiqueta->setAutoFillBackground(true);
         // The clock panel changes a hundred times a second. With both
         // dimensions fixed a new text never asks the window for a new layout.
-        etiqueta->setFixedWidth(anchoInicial);
+        etiqueta->setFixedWidth(AnchoInicial);
         paneles_.push_back(etiqueta);
         textos_.push_back(QString());
     }
     refresco_ = new QTimer(this);
     refresco_->setSingleShot(true);
-    refresco_->setInterval(msRefresco);
+    refresco_->setInterval(MsRefresco);
     connect(refresco_, &QTimer::timeout, this, &BarraEstado::aplicarTextos);
     // The panels stay out of the bar's layout and are placed by hand: they
     // are cut at the bar's right edge, as the window's own panels were, and
@@ -157,7 +157,7 @@ void BarraEstado::ajustarAltura() {
     for (QLabel* etiqueta : paneles_)
         etiqueta->setFixedHeight(alto);
     if (!paneles_.isEmpty())
-        setMinimumHeight(alto + 2 * margenVertical);
+        setMinimumHeight(alto + 2 * MargenVertical);
     colocarPaneles();
 }
 
@@ -177,7 +177,7 @@ void BarraEstado::colocarPaneles() {
     for (QLabel* etiqueta : paneles_) {
         const int alto = etiqueta->height();
         etiqueta->move(x, std::max(0, (height() - alto) / 2));
-        x += etiqueta->width() + separacion;
+        x += etiqueta->width() + Separacion;
     }
 }
 

@@ -12,7 +12,7 @@
 #include <QLabel>
 
 namespace {
-constexpr int separacion = 3; // between the caption's bottom and the field's top, as designed
+constexpr int Separacion = 3; // between the caption's bottom and the field's top, as designed
 
 // The field as a screen reader sees it: a text field, and while an UpDown
 // steps it a spin box, whose value a screen reader reads out at each change.
@@ -201,5 +201,5 @@ void EditEtiquetado::moveEvent(QMoveEvent* evento) {
 
 void EditEtiquetado::colocarEtiqueta() {
     if (etiqueta_)
-        etiqueta_->move(x(), y() - Escalar(separacion) - etiqueta_->height());
+        etiqueta_->move(x(), y() - Escalar(Separacion) - etiqueta_->height());
 }

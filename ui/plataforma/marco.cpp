@@ -18,7 +18,7 @@ namespace {
 // The EWMH property in which the window manager publishes the frame's size.
 constexpr const char* PropiedadMarco = "_NET_FRAME_EXTENTS";
 
-xcb_atom_t AtomoMarco(xcb_connection_t* conexion) {
+xcb_atom_t atomoMarco(xcb_connection_t* conexion) {
     const xcb_intern_atom_cookie_t peticion = xcb_intern_atom(
         conexion, 0, static_cast<uint16_t>(std::strlen(PropiedadMarco)), PropiedadMarco);
     xcb_intern_atom_reply_t* respuesta = xcb_intern_atom_reply(conexion, peticion, nullptr);
@@ -67,7 +67,7 @@ void AvisarCambiosDeMarco(QWidget* ventana, std::function<void()> alCambiar) {
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return;
-    const xcb_atom_t atomo = AtomoMarco(x11->connection());
+    const xcb_atom_t atomo = atomoMarco(x11->connection());
     if (atomo == XCB_ATOM_NONE)
         return;
     new VigiaMarco(ventana, atomo, std::move(alCambiar));

@@ -29,14 +29,14 @@ void Sleep(int ms) {
     // each thing it says, one after the other: answered only after the pause,
     // they would fall further behind with every move. They are answered
     // every few milliseconds of it, and nothing else is.
-    constexpr auto tramo = milliseconds(4);
+    constexpr auto Tramo = milliseconds(4);
     const auto fin = steady_clock::now() + milliseconds(ms);
     for (;;) {
         AtenderLector();
         const auto ahora = steady_clock::now();
         if (ahora >= fin)
             return;
-        std::this_thread::sleep_for(std::min<steady_clock::duration>(fin - ahora, tramo));
+        std::this_thread::sleep_for(std::min<steady_clock::duration>(fin - ahora, Tramo));
     }
 }
 

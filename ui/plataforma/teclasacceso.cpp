@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr char propiedadOriginal[] = "captionOriginal";
+constexpr char PropiedadOriginal[] = "captionOriginal";
 
 // Position of the character an "&" marks, or -1; "&&" is a plain ampersand.
 qsizetype posicionTecla(const QString& texto) {
@@ -30,7 +30,7 @@ qsizetype posicionTecla(const QString& texto) {
 QChar normalizada(QChar c) { return c.toCaseFolded(); }
 
 QString captionOriginal(QAction* accion) {
-    const QVariant guardado = accion->property(propiedadOriginal);
+    const QVariant guardado = accion->property(PropiedadOriginal);
     if (guardado.isValid())
         return guardado.toString();
     return accion->text();
@@ -41,9 +41,9 @@ QString captionOriginal(QAction* accion) {
 QString recordarOriginal(QAction* accion) {
     const QVariant escrito = accion->property("captionAsignado");
     if (escrito.isValid() && escrito.toString() != accion->text())
-        accion->setProperty(propiedadOriginal, accion->text());
-    else if (!accion->property(propiedadOriginal).isValid())
-        accion->setProperty(propiedadOriginal, accion->text());
+        accion->setProperty(PropiedadOriginal, accion->text());
+    else if (!accion->property(PropiedadOriginal).isValid())
+        accion->setProperty(PropiedadOriginal, accion->text());
     return captionOriginal(accion);
 }
 
