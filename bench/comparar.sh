@@ -13,12 +13,11 @@
 # built in build-bench/. Prints every round; the medians are the figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/escritorio.sh x11 -- "$@"
 
 antes=${1:?uso: bash bench/comparar.sh COMMIT [RONDAS]}
 rondas=${2:-5}
 nucleos=$(nproc)
-
-bash tools/dependencias.sh
 
 arbol_antes=build-bench-antes/fuente
 if [[ ! -d $arbol_antes ]]; then
@@ -32,13 +31,6 @@ construir() { # $1 = source tree, $2 = build folder
 }
 construir "$arbol_antes" build-bench-antes/build
 construir . build-bench
-
-source bench/escritorio.sh
-pantalla_nueva x11 DISPLAY
-export DISPLAY
-openbox_en "$DISPLAY"
-
-export QT_QPA_PLATFORM=xcb
 
 cifra() { awk '/^\('"$1"'\) / { print $(NF - 1) }'; }
 echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $nucleos, carga $(cut -d' ' -f1-3 /proc/loadavg)"

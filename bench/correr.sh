@@ -6,20 +6,12 @@
 # Usage: bash bench/correr.sh   (BUILD=build directory, build-bench by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-bash tools/dependencias.sh
+source bench/escritorio.sh x11 -- "$@"
 
 build=${BUILD:-build-bench}
 nucleos=$(nproc)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$nucleos" --target hanoi bench_auto bench_memoria vigia_arranque
-
-source bench/escritorio.sh
-pantalla_nueva x11 DISPLAY
-export DISPLAY
-openbox_en "$DISPLAY"
-
-export QT_QPA_PLATFORM=xcb
 
 echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $nucleos, pantalla $DISPLAY 1280x1024, openbox"
 echo

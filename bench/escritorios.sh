@@ -13,10 +13,10 @@
 #        PASADAS=2, DISCOS=12, RONDAS=3)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/escritorio.sh x11 weston gnome -- "$@"
 
 programas=("$@")
 if ((${#programas[@]} == 0)); then
-  bash tools/dependencias.sh
   build=${BUILD:-build-bench}
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j"$(nproc)" --target bench_auto
@@ -25,26 +25,16 @@ fi
 pasadas=${PASADAS:-2}
 discos=${DISCOS:-12}
 rondas=${RONDAS:-3}
+registros=$(mktemp -d)
+trap 'rm -rf "$registros"' EXIT
 
-source bench/escritorio.sh
-
-pantalla_nueva x11 x11
-openbox_en "$x11"
-
-pantalla_nueva wayland anidado
-enchufe="hanoi-bench-$$"
-printf '[core]\nidle-time=0\n\n[input-method]\npath=\n\n[shell]\nlocking=false\npanel-position=none\n' >"$registros/weston.ini"
-DISPLAY=$anidado weston --backend=x11-backend.so --use-pixman --socket="$enchufe" \
-  --config="$registros/weston.ini" --width=1280 --height=1024 >"$registros/weston.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do
-  [[ -S $XDG_RUNTIME_DIR/$enchufe ]] && break
-  sleep 0.1
-done
-[[ -S $XDG_RUNTIME_DIR/$enchufe ]] || { cat "$registros/weston.log"; echo "weston no arrancó" >&2; exit 1; }
-
-pantalla_nueva xvfb-gnome gnome_xvfb
-gnome_en "$gnome_xvfb"
+# What turns this script's environment (X11's) into a program's on weston and on GNOME.
+mapfile -t en_weston <"$HANOI_ESCRITORIOS/weston"
+mapfile -t en_gnome <"$HANOI_ESCRITORIOS/gnome"
+valor() { # NAME ARGUMENTS...: the value the arguments for env give NAME
+  local a
+  for a in "${@:2}"; do [[ $a == "$1="* ]] && echo "${a#*=}"; done
+}
 escritorios=(x11 wayland gnome gnome-wayland)
 
 # One pass of bench_auto; writes "a c" (the two medians) to the output, and the platform and
@@ -52,21 +42,19 @@ escritorios=(x11 wayland gnome gnome-wayland)
 medir() { # desktop program number
   local salida opciones=(--discos "$discos" --rondas "$rondas" --partes ac)
   case $1 in
-    x11) salida=$(DISPLAY=$x11 QT_QPA_PLATFORM=xcb "$2" "${opciones[@]}") ;;
-    wayland)
-      salida=$(DISPLAY=$anidado WAYLAND_DISPLAY=$enchufe QT_QPA_PLATFORM=wayland \
-        "$2" "${opciones[@]}")
-      ;;
-    gnome) salida=$(env -u QT_QPA_PLATFORM "${gnome_env[@]}" "$2" "${opciones[@]}") ;;
-    gnome-wayland) salida=$(env "${gnome_env[@]}" QT_QPA_PLATFORM=wayland "$2" "${opciones[@]}") ;;
+    x11) salida=$("$2" "${opciones[@]}") ;;
+    wayland) salida=$(env "${en_weston[@]}" "$2" "${opciones[@]}") ;;
+    gnome) salida=$(env "${en_gnome[@]}" "$2" "${opciones[@]}") ;;
+    gnome-wayland) salida=$(env "${en_gnome[@]}" QT_QPA_PLATFORM=wayland "$2" "${opciones[@]}") ;;
   esac
   echo "$salida" | grep -m1 '^plataforma' >"$registros/ventana-$3-$1"
   echo "$salida" | sed -n 's/^(\(a\|c\)) .*mediana *\([0-9]*\) mov\/s.*/\2/p' | paste -sd' '
 }
 
-echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $(nproc), 1280x1024; X11: Xvfb $x11 + openbox;" \
-  "Wayland: weston $(weston --version | awk '{print $2}') (x11-backend, pixman) en Xvfb $anidado;" \
-  "$(gnome-shell --version) anidado en Xvfb $gnome_xvfb, XWayland ${gnome_env[0]#DISPLAY=}"
+echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $(nproc), carga $(cut -d' ' -f1-3 /proc/loadavg)," \
+  "1280x1024; X11: Xvfb $DISPLAY + openbox;" \
+  "Wayland: weston $(weston --version | awk '{print $2}') (x11-backend, pixman) en Xvfb $(valor DISPLAY "${en_weston[@]}");" \
+  "$(gnome-shell --version) anidado en Xvfb, XWayland $(valor DISPLAY "${en_gnome[@]}")"
 echo "== $discos discos, pausa 0, $rondas rondas por pasada; medianas en mov/s: (a) ventana del juego, (c) suelo"
 declare -A suma
 for ((p = 1; p <= pasadas; p++)); do

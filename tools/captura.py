@@ -14,7 +14,7 @@ import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from comun import VERDE, capturar, comprobar, ejecutar, esperar_estado, movimientos, partida_inicial  # noqa: E402
+from comun import VERDE, capturar, comprobar, esperar_estado, movimientos, partida_inicial  # noqa: E402
 from entorno import Escritorio, esperar  # noqa: E402
 
 # The first eight moves of the shortest solution for 5 discs: afterwards the
@@ -43,4 +43,4 @@ def main():
 
 
 if __name__ == "__main__":
-    ejecutar(main)
+    sys.exit(main())

@@ -1,18 +1,32 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the cases that really play have in common: checks, reading the status bar, setting up a
-game and looking at pixels."""
+"""What the end-to-end cases have in common: the desktop fixture, checks, reading the status bar,
+setting up a game and looking at pixels.
+
+Every case is a test of Python's unittest, run from this folder, one case a process (a process
+can talk to only one desktop):
+
+    cd tests/e2e && HANOI_PROGRAMA=../../build/ui/hanoi /usr/bin/python3 -B -m unittest -v \
+        prueba_arranque.Arranque.test_arranque
+
+HANOI_PROGRAMA is the game to test (build/ui/hanoi of this checkout by default);
+HANOI_E2E_CAPTURAS a folder where the cases leave screenshots to look at (the system's
+temporary folder by default; the cases that only take them for a person save none without it);
+HANOI_E2E_CONSERVAR keeps the desktop's logs."""
 
 import collections
 import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
+import unittest
 
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from entorno import PLAZO, TITULO_JUEGO, FalloPrueba, esperar  # noqa: E402
+sys.dont_write_bytecode = True  # the cases leave no __pycache__ in the source tree
+from entorno import PLAZO, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
+
+RAIZ = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 TITULO_CONFIG = "Configuración"
 # The settings' two number fields, as a screen reader sees them.
@@ -228,9 +242,60 @@ def discos_por_torre(imagen, tablero):
     return res
 
 
-def ejecutar(main):
-    try:
-        sys.exit(main())
-    except (FalloPrueba, LookupError) as fallo:
-        print(f"FALLO: {fallo}", file=sys.stderr)
-        sys.exit(1)
+# ---------------------------------------------------------------- the fixture
+
+def programa():
+    return os.path.abspath(os.environ.get("HANOI_PROGRAMA") or os.path.join(RAIZ, "build", "ui", "hanoi"))
+
+
+def captura_pedida(nombre):
+    """Where to save a screenshot that is only for a person to look at, or None when
+    HANOI_E2E_CAPTURAS names no folder."""
+    carpeta = os.environ.get("HANOI_E2E_CAPTURAS")
+    return os.path.join(carpeta, f"hanoi-{nombre}-{os.getpid()}.png") if carpeta else None
+
+
+def ruta_captura(nombre):
+    """Where to save a screenshot the case always keeps."""
+    carpeta = os.environ.get("HANOI_E2E_CAPTURAS") or tempfile.gettempdir()
+    return os.path.join(carpeta, f"hanoi-{nombre}-{os.getpid()}.png")
+
+
+def con_escritorio(clase=Escritorio, **opciones):
+    """The desktop a test method of a CasoEscritorio runs on: `clase` (Escritorio or one of its
+    kind) made with the program and `opciones`."""
+    def marcar(metodo):
+        metodo.escritorio = (clase, opciones)
+        return metodo
+    return marcar
+
+
+class CasoEscritorio(unittest.TestCase):
+    """A case on a desktop of its own with the game on it, `self.e`, started before the test
+    method (as its `con_escritorio` says, on openbox by default) and cleared up after it; when
+    the case fails, what went down on the desktop and the program's log are printed, and a
+    screenshot is kept."""
+
+    def setUp(self):
+        clase, opciones = getattr(getattr(self, self._testMethodName), "escritorio", (Escritorio, {}))
+        self.e = clase(programa(), **opciones)
+        self.e.arrancar()
+
+    def run(self, result=None):
+        if result is None:
+            result = self.defaultTestResult()
+        antes = len(result.failures) + len(result.errors)
+        self.e = None
+        t0 = time.monotonic()
+        try:
+            return super().run(result)
+        finally:
+            if self.e is not None:
+                self.e.cerrar(mostrar_registros=len(result.failures) + len(result.errors) > antes)
+            print(f"{self.id()}: {time.monotonic() - t0:.1f} s", flush=True)
+
+    def salir_con_f10(self, pulsar=None):
+        """F10 (pressed with `pulsar`, Escritorio.tecla by default) ends the program, with status 0."""
+        (pulsar or self.e.tecla)("F10")
+        codigo = self.e.esperar_fin(10)
+        comprobar(codigo == 0, f"tras F10 el programa terminó con código {codigo} (None: sigue vivo)")

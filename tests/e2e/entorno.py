@@ -1,7 +1,21 @@
 # SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A desktop of our own (Xvfb + openbox + D-Bus + AT-SPI) to test the game from outside, as a
-player does."""
+"""A desktop of our own (Xvfb + openbox + D-Bus + AT-SPI, or weston, or a nested GNOME Shell) to
+test the game from outside, as a player does, and to run the benchmarks on.
+
+As a module: `Escritorio`, a desktop with the program inside, for the end-to-end cases.
+As a command: desktops for another program, which gets the first one's environment and the
+others' in files, and whatever it leaves behind ends with the desktops:
+
+    /usr/bin/python3 tests/e2e/entorno.py [--sin-bus] [--tamano 1280x1024] \
+        --escritorio x11|weston|gnome [--escritorio ...] -- ORDEN [ARGUMENTOS...]
+
+ORDEN runs with the variables a game on the first desktop gets (DISPLAY, WAYLAND_DISPLAY,
+QT_QPA_PLATFORM, XDG_RUNTIME_DIR...) and HANOI_ESCRITORIOS, a folder with one file per
+desktop named as on the command line: the arguments for `env` that turn ORDEN's environment
+into that desktop's ("-u NAME" lines first, then "NAME=value" lines; empty for the first).
+The command ends with ORDEN's exit status. --sin-bus: no D-Bus session and no accessibility
+bus (as a benchmark wants it); on GNOME the program then gets the shell's D-Bus session."""
 
 import atexit
 import ctypes
@@ -205,22 +219,24 @@ class Escritorio:
         print(e.textos_estado())
     """
 
-    def __init__(self, programa, argumentos=(), ancho=1280, alto=1024, espera_arranque=PLAZO,
-                 wayland=False, entorno_programa=None, gestor_ventanas=True, gnome=False):
+    def __init__(self, programa=None, argumentos=(), ancho=1280, alto=1024, espera_arranque=PLAZO,
+                 wayland=False, entorno_programa=None, gestor_ventanas=True, gnome=False, bus=True):
         # wayland: instead of openbox, a weston nested in the Xvfb (its X11 output gives it the
         # keyboard and mouse), and the program as a Wayland client; weston's background is
         # FONDO_WAYLAND. entorno_programa: variables for the program; None takes one away.
         # gnome: instead of openbox, a GNOME Shell nested in the Xvfb with its own XWayland, and
         # the program started as a GNOME session starts it, choosing no platform for it (see
-        # _arrancar_gnome).
+        # _arrancar_gnome). programa None: the desktop alone (see arrancar_escritorio). bus: a
+        # D-Bus session with the accessibility bus on it.
         self.wayland = wayland
+        self.bus = bus
         self.gnome = gnome
         self.gnome_env = None  # the shell's own environment (its D-Bus session, its XWayland)
         self.display_xwayland = None
         self._conexiones_gnome = {}
         self.entorno_programa = dict(entorno_programa or {})
         self.ancho, self.alto = ancho, alto
-        self.ruta_programa = os.path.abspath(programa)
+        self.ruta_programa = os.path.abspath(programa) if programa else None
         # Without a window manager nobody hands out the keyboard focus or frames a window.
         self.gestor_ventanas = gestor_ventanas
         self.argumentos = list(argumentos)
@@ -238,6 +254,8 @@ class Escritorio:
         self._pid_guardian = None
         self._dir = None
         self._atspi = None
+        self._t0 = None
+        self.wayland_display = None
 
     # ---------------------------------------------------------------- start-up
 
@@ -282,9 +300,23 @@ class Escritorio:
                               + self._cola_registro(nombre))
 
     def arrancar(self):
+        """The desktop, then the program on it, once it is on the accessibility bus."""
         if not os.access(self.ruta_programa, os.X_OK):
             raise FalloPrueba(f"no encuentro el programa ejecutable {self.ruta_programa}")
-        t0 = time.monotonic()
+        direccion = self.arrancar_escritorio()
+        self.programa = self._lanzar("programa", [self.ruta_programa] + self.argumentos,
+                                     env=self.entorno_del_programa())
+        self._iniciar_atspi(direccion)
+        esperar(lambda: self._comprobar_vivo("programa", self.programa) or self.aplicacion(),
+                self.espera_arranque, 0.1, "el programa aparece en AT-SPI")
+        self.tiempos["programa"] = time.monotonic() - self._t0
+
+    def arrancar_escritorio(self):
+        """Xvfb and, on it, openbox, weston or GNOME Shell (or nothing, without a window
+        manager); then, unless bus is off, a D-Bus session and the accessibility bus, whose
+        address it returns. Everything started has its folders in a temporary one, and a
+        guardian clears them all up should this process die unannounced."""
+        t0 = self._t0 = time.monotonic()
         self._dir = tempfile.mkdtemp(prefix="hanoi-e2e-")
         os.chmod(self._dir, 0o700)
         lanzador = subprocess.Popen([sys.executable, "-B", os.path.abspath(__file__), "--guardian"],
@@ -304,7 +336,7 @@ class Escritorio:
         base = {k: v for k, v in os.environ.items()
                 if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS",
                              "DBUS_SESSION_BUS_PID", "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER",
-                             "QT_QPA_PLATFORM", "LANGUAGE")}
+                             "QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "LANGUAGE")}
         for sub in ("runtime", "config", "cache", "data"):
             os.makedirs(os.path.join(self._dir, sub), mode=0o700)
         idioma = self.idioma = _locale_espanol()
@@ -351,6 +383,8 @@ class Escritorio:
                     "window id" in self._xprop_raiz("_NET_SUPPORTING_WM_CHECK"),
                     PLAZO, 0.05, "openbox gestiona el display")
         self.tiempos["openbox"] = time.monotonic() - t0
+        if not self.bus:
+            return None
 
         # --exit-with-x11: if all else fails, the bus dies with the Xvfb.
         # Its watcher stays in dbus-launch's group: that group is killed on closing too.
@@ -383,25 +417,25 @@ class Escritorio:
         # and then never registers; through the D-Bus session the signal arrives.
         self._x("xprop", "-root", "-remove", "AT_SPI_BUS")
         self.tiempos["at-spi"] = time.monotonic() - t0
+        return direccion
 
-        env_programa = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    def entorno_del_programa(self):
+        """The environment a program started on this desktop gets: its platform, its displays,
+        and the test's variables for it (entorno_programa)."""
+        env_programa = dict(self.env, QT_QPA_PLATFORM="xcb")
+        if self.bus:
+            env_programa["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         if self.wayland:
             env_programa.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=self.wayland_display)
-            if env_programa.get("ASAN_OPTIONS"):
-                # The graphics driver is unloaded before the leak report: with the whole
-                # stack it shows which library the memory allocated at start-up came from.
-                env_programa["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         if self.gnome:
             env_programa = self._entorno_programa_gnome(env_programa)
+        if (self.wayland or self.gnome) and env_programa.get("ASAN_OPTIONS"):
+            # The graphics driver is unloaded before the leak report: with the whole stack
+            # it shows which library the memory allocated at start-up came from.
+            env_programa["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         env_programa.update(self.entorno_programa)
         # A variable given as None is taken away from the program.
-        env_programa = {k: v for k, v in env_programa.items() if v is not None}
-        self.programa = self._lanzar("programa", [self.ruta_programa] + self.argumentos,
-                                     env=env_programa)
-        self._iniciar_atspi(direccion)
-        esperar(lambda: self._comprobar_vivo("programa", self.programa) or self.aplicacion(),
-                self.espera_arranque, 0.1, "el programa aparece en AT-SPI")
-        self.tiempos["programa"] = time.monotonic() - t0
+        return {k: v for k, v in env_programa.items() if v is not None}
 
     def _arrancar_weston(self):
         """weston with its X11 output full screen in the Xvfb, drawing with pixman, with no
@@ -461,7 +495,8 @@ class Escritorio:
                 os.makedirs(destino, exist_ok=True)
                 shutil.copy(os.path.join(activos, "imagenes", icono),
                             os.path.join(destino, "org.dazivazurov.Hanoi.png"))
-        os.symlink(self.ruta_programa, os.path.join(raiz, "bin", "hanoi"))
+        if self.ruta_programa:
+            os.symlink(self.ruta_programa, os.path.join(raiz, "bin", "hanoi"))
         # No notice that the screen cannot be locked (it is shown once per user).
         os.makedirs(os.path.join(self.env["XDG_DATA_HOME"], "gnome-shell"), exist_ok=True)
         open(os.path.join(self.env["XDG_DATA_HOME"], "gnome-shell", "lock-warning-shown"), "w").close()
@@ -543,7 +578,8 @@ class Escritorio:
 
     def _entorno_programa_gnome(self, env_programa):
         """The program as GNOME starts it: no platform chosen, the shell's Wayland display and
-        its XWayland. Its D-Bus session stays the test's, where the accessibility bus is."""
+        its XWayland. Its D-Bus session stays the test's, where the accessibility bus is; with
+        no bus of the test's, it is the shell's."""
         env = dict(env_programa)
         env.pop("QT_QPA_PLATFORM", None)
         # GNOME's platform theme brings GTK into the program, and GTK would register a second,
@@ -553,11 +589,8 @@ class Escritorio:
         for clave in ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR",
                       "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "PATH"):
             env[clave] = self.gnome_env[clave]
-        if env.get("ASAN_OPTIONS"):
-            # As on weston: the graphics driver is unloaded before the leak report, and only
-            # with the whole stack does it show which library the memory allocated at start-up
-            # came from.
-            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+        if not self.bus:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.gnome_env["DBUS_SESSION_BUS_ADDRESS"]
         return env
 
     def shell_dbus(self, destino, objeto, interfaz, metodo, firma=None, argumentos=None,
@@ -996,6 +1029,82 @@ class Escritorio:
         return "\n".join(lineas)
 
 
+# The variables that tell one desktop from another, for a program started on it.
+_DEL_ESCRITORIO = ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM",
+                   "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "PATH",
+                   "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME")
+
+
+def _diferencia(desde, hasta):
+    """The arguments for `env` that turn the environment `desde` into `hasta`, as far as the
+    desktop's own variables go: removals first, as `env` wants them."""
+    quitar = [f"-u {k}" for k in _DEL_ESCRITORIO if k in desde and k not in hasta]
+    poner = [f"{k}={hasta[k]}" for k in _DEL_ESCRITORIO if k in hasta and desde.get(k) != hasta[k]]
+    return quitar + poner
+
+
+def _orden(argumentos):
+    """The command line: desktops for the command after "--", which ends with its status."""
+    import argparse
+    lector = argparse.ArgumentParser(prog="entorno.py", description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    lector.add_argument("--escritorio", action="append", required=True,
+                        choices=("x11", "weston", "gnome"),
+                        help="x11: Xvfb with openbox; weston: weston nested in an Xvfb; "
+                             "gnome: GNOME Shell nested in an Xvfb, with its XWayland")
+    lector.add_argument("--tamano", default="1280x1024", help="the screen, WIDTHxHEIGHT")
+    lector.add_argument("--sin-bus", action="store_true",
+                        help="no D-Bus session and no accessibility bus")
+    lector.add_argument("orden", nargs=argparse.REMAINDER, help="-- ORDEN [ARGUMENTOS...]")
+    opciones = lector.parse_args(argumentos)
+    orden = opciones.orden[1:] if opciones.orden[:1] == ["--"] else opciones.orden
+    if not orden or len(set(opciones.escritorio)) != len(opciones.escritorio):
+        lector.error("hace falta una orden tras --, y cada escritorio una sola vez")
+    ancho, alto = (int(n) for n in opciones.tamano.split("x"))
+    for senal in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(senal, lambda numero, _: sys.exit(128 + numero))
+
+    escritorios = []
+    proceso = None
+    try:
+        for tipo in opciones.escritorio:
+            e = Escritorio(ancho=ancho, alto=alto, wayland=tipo == "weston", gnome=tipo == "gnome",
+                           bus=not opciones.sin_bus)
+            escritorios.append(e)
+            try:
+                e.arrancar_escritorio()
+            except BaseException:
+                e.cerrar(mostrar_registros=True)
+                raise
+        primero = escritorios[0]
+        carpeta = os.path.join(primero._dir, "escritorios")
+        os.makedirs(carpeta)
+        env = dict(primero.entorno_del_programa(), HANOI_ESCRITORIOS=carpeta)
+        for tipo, e in zip(opciones.escritorio, escritorios):
+            with open(os.path.join(carpeta, tipo), "w") as f:
+                f.writelines(f"{linea}\n" for linea in _diferencia(env, e.entorno_del_programa()))
+        print("escritorios: " + "; ".join(
+            f"{tipo} en {e.display}" + (f" (XWayland {e.display_xwayland})" if e.gnome else "")
+            for tipo, e in zip(opciones.escritorio, escritorios)), file=sys.stderr, flush=True)
+        # It dies with this process, and a guardian ends it if this one is killed.
+        proceso = subprocess.Popen(orden, env=env, preexec_fn=muere_con_esta_prueba())
+        primero._anotar("pid", proceso.pid)
+        estado = proceso.wait()
+        return 128 - estado if estado < 0 else estado  # killed by a signal: as a shell says it
+    except FalloPrueba as fallo:
+        print(f"entorno.py: {fallo}", file=sys.stderr)
+        return 1
+    finally:
+        if proceso is not None and proceso.poll() is None:
+            proceso.terminate()
+            try:
+                proceso.wait(5)
+            except subprocess.TimeoutExpired:
+                proceso.kill()
+        for e in reversed(escritorios):
+            e.cerrar()
+
+
 if __name__ == "__main__" and sys.argv[1:] == ["--guardian"]:
     # The test's child ends at once and the guardian goes on as nobody's child but init's: ctest
     # kills a test that runs out of time with its whole tree of children, and the guardian must
@@ -1006,3 +1115,5 @@ if __name__ == "__main__" and sys.argv[1:] == ["--guardian"]:
     print(os.getpid(), flush=True)
     sys.stdout.close()
     _guardian()
+elif __name__ == "__main__":
+    sys.exit(_orden(sys.argv[1:]))

@@ -2,16 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up end to end: maximised window, status bar, F2, help box and quitting with F10."""
 
-import argparse
-import os
-import re
-import sys
 import time
 
-sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import comprobar, ejecutar, esperar_caja, esperar_estado, ver  # noqa: E402
-from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
+from comun import TIEMPO, VELOCIDAD, CasoEscritorio, captura_pedida, comprobar, esperar_caja, esperar_estado, ver
+from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, esperar
 
 TEXTO_AYUDA = (
     "Lleva todos los discos desde la primera torre hasta la última, moviéndolos\n"
@@ -21,9 +15,6 @@ TEXTO_AYUDA = (
     "columna destino. Puedes usar también el teclado numérico para mover los discos"
 )
 PANEL0_INICIO = "5 discos, mín. en 31 Movimientos"
-TIEMPO = re.compile(r"^\d+\.\d\ds$")
-VELOCIDAD = re.compile(r"^Velocidad: \S+ mov/s$")
-
 
 
 def probar_ayuda(e, cerrar):
@@ -39,24 +30,20 @@ def probar_ayuda(e, cerrar):
             "la caja de ayuda se cierra")
 
 
-def main():
-    argumentos = argparse.ArgumentParser(description=__doc__)
-    argumentos.add_argument("programa", help="ruta del programa del juego")
-    argumentos.add_argument("--captura", help="guarda aquí una captura de la pantalla con el juego abierto")
-    opciones = argumentos.parse_args()
-
-    t0 = time.monotonic()
-    with Escritorio(opciones.programa) as e:
+class Arranque(CasoEscritorio):
+    def test_arranque(self):
+        e = self.e
         print(f"escritorio {e.display} listo; tiempos desde el arranque (s): "
               + ", ".join(f"{k} {v:.2f}" for k, v in e.tiempos.items()), flush=True)
 
         e.esperar_ventana(TITULO_JUEGO)
-        ver("ventana del juego tras (s)", round(time.monotonic() - t0, 2))
+        ver("ventana del juego tras (s)", round(time.monotonic() - e._t0, 2))
         esperar(e.maximizada, PLAZO, 0.1, "la ventana del juego se abre maximizada")
         ver("ventanas", e.ventanas())
-        if opciones.captura:
+        ruta = captura_pedida("arranque")
+        if ruta:
             time.sleep(0.3)  # lets the program paint before the picture
-            ver("captura", e.captura(opciones.captura))
+            ver("captura", e.captura(ruta))
 
         inicio = esperar_estado(e, lambda p: len(p) == 4 and p[0] == PANEL0_INICIO,
                                 "la barra de estado muestra los cuatro paneles de una partida nueva")
@@ -94,14 +81,4 @@ def main():
         probar_ayuda(e, lambda: e.clic_en(e.boton("OK", e.caja_mensaje())))
         comprobar(e.textos_estado() == nueva, "la caja de ayuda cambió la barra de estado")
 
-        e.tecla("F10")
-        codigo = e.esperar_fin(10)
-        comprobar(codigo is not None, "el programa sigue vivo 10 s después de F10")
-        ver("código de salida tras F10", codigo)
-        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
-    print(f"bien: arranque completo en {time.monotonic() - t0:.1f} s")
-    return 0
-
-
-if __name__ == "__main__":
-    ejecutar(main)
+        self.salir_con_f10()

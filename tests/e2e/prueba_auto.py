@@ -3,30 +3,20 @@
 """The automatic solution end to end: 3 discs at the starting speed, and one of 10 discs that Ctrl
 with a digit leaves running and Ctrl+C cancels."""
 
-import argparse
-import os
-import sys
 import time
 
-sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import (partida_inicial, VELOCIDAD, VERDE, capturar, comprobar, configurar, discos_por_torre, ejecutar,  # noqa: E402
-                   empezar_auto, esperar_estado, leer, movimientos, paneles, rect_tablero, reloj_parado, segundos, sin_caja,
-                   ver)
-from entorno import PLAZO, Escritorio, esperar  # noqa: E402
+from comun import (VELOCIDAD, VERDE, CasoEscritorio, capturar, captura_pedida, comprobar, configurar,
+                   discos_por_torre, empezar_auto, esperar_estado, leer, movimientos, paneles, partida_inicial,
+                   rect_tablero, reloj_parado, segundos, sin_caja, ver)
+from entorno import PLAZO, esperar
 
 # At the starting speed (600) the pause is 200 ms, two per move.
 PAUSA = 0.2
 
 
-def main():
-    argumentos = argparse.ArgumentParser(description=__doc__)
-    argumentos.add_argument("programa", help="ruta del programa del juego")
-    argumentos.add_argument("--captura", help="guarda aquí una captura durante la solución de 10 discos")
-    opciones = argumentos.parse_args()
-
-    t0 = time.monotonic()
-    with Escritorio(opciones.programa) as e:
+class Auto(CasoEscritorio):
+    def test_auto(self):
+        e = self.e
         partida_inicial(e)
         tablero = rect_tablero(e)
 
@@ -57,8 +47,9 @@ def main():
         # The disc being moved shows green.
         esperar(lambda: capturar(e).colores(*tablero, paso=2)[VERDE] > 0, PLAZO, 0.05,
                 "el disco que se mueve está verde")
-        if opciones.captura:
-            ver("captura", e.captura(opciones.captura))
+        ruta = captura_pedida("auto")
+        if ruta:
+            ver("captura", e.captura(ruta))
         time.sleep(max(0.0, 1.0 - (time.monotonic() - inicio)))
         # Ctrl with a digit types nothing: the key is seen in the next event pass, after the
         # next even move, and the solution goes on past it.
@@ -90,12 +81,4 @@ def main():
         comprobar(movimientos(luego) == n, f"la cuenta siguió tras cancelar: {cancelada} → {luego}")
         sin_caja(e)
 
-        e.tecla("F10")
-        codigo = e.esperar_fin(10)
-        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
-    print(f"bien: solución automática en {time.monotonic() - t0:.1f} s")
-    return 0
-
-
-if __name__ == "__main__":
-    ejecutar(main)
+        self.salir_con_f10()

@@ -3,15 +3,10 @@
 """Closing the game end to end: the frame's close button while idle, Alt+F4 during a solution of 60
 discs and F10 during one of 10."""
 
-import argparse
-import os
-import sys
 import time
 
-sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import partida_inicial, comprobar, configurar, ejecutar, empezar_auto, esperar_estado, leer, movimientos, paneles, ver  # noqa: E402
-from entorno import PLAZO, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
+from comun import CasoEscritorio, comprobar, configurar, empezar_auto, leer, movimientos, paneles, partida_inicial, ver
+from entorno import PLAZO, TITULO_JUEGO, FalloPrueba, esperar
 
 # Seconds the program may take to end: plenty for a loaded machine, and little
 # beside what the rest of either solution would last (the one of 10 discs at
@@ -64,37 +59,28 @@ def en_marcha(e, panel, minimo):
     return visto[0]
 
 
-def main():
-    argumentos = argparse.ArgumentParser(description=__doc__)
-    argumentos.add_argument("programa", help="ruta del programa del juego")
-    argumentos.add_argument("caso", choices=("reposo", "auto60", "f10"))
-    opciones = argumentos.parse_args()
+class Cierre(CasoEscritorio):
+    def setUp(self):
+        super().setUp()
+        partida_inicial(self.e)
+        self.panel = paneles(self.e)
 
-    t0 = time.monotonic()
-    with Escritorio(opciones.programa) as e:
-        partida_inicial(e)
-        panel = paneles(e)
+    def test_reposo(self):
+        x, y = boton_cierre(self.e)
+        ver("botón de cierre del marco", (x, y))
+        terminar(self.e, "botón de cierre en reposo", lambda: self.e.clic(x, y))
 
-        if opciones.caso == "reposo":
-            x, y = boton_cierre(e)
-            ver("botón de cierre del marco", (x, y))
-            terminar(e, "botón de cierre en reposo", lambda: e.clic(x, y))
-        elif opciones.caso == "auto60":
-            configurar(e, 60, 1000)
-            empezar_auto(e)
-            # With no pauses the solution handles events every two moves: it runs fast.
-            n = en_marcha(e, panel, 1000)
-            # The panels show new texts at most once per screen refresh.
-            en_marcha(e, panel, n + 1)
-            terminar(e, "Alt+F4 durante la solución de 60 discos", lambda: e.tecla("alt+F4"))
-        else:
-            configurar(e, 10)
-            empezar_auto(e)
-            en_marcha(e, panel, 2)
-            terminar(e, "F10 durante la solución de 10 discos", lambda: e.tecla("F10"))
-    print(f"bien: cierre ({opciones.caso}) en {time.monotonic() - t0:.1f} s")
-    return 0
+    def test_auto60(self):
+        configurar(self.e, 60, 1000)
+        empezar_auto(self.e)
+        # With no pauses the solution handles events every two moves: it runs fast.
+        n = en_marcha(self.e, self.panel, 1000)
+        # The panels show new texts at most once per screen refresh.
+        en_marcha(self.e, self.panel, n + 1)
+        terminar(self.e, "Alt+F4 durante la solución de 60 discos", lambda: self.e.tecla("alt+F4"))
 
-
-if __name__ == "__main__":
-    ejecutar(main)
+    def test_f10(self):
+        configurar(self.e, 10)
+        empezar_auto(self.e)
+        en_marcha(self.e, self.panel, 2)
+        terminar(self.e, "F10 durante la solución de 10 discos", lambda: self.e.tecla("F10"))

@@ -3,31 +3,21 @@
 """Competition mode end to end: F3, the level of 2 discs played with the keyboard, the level's
 message and the next level."""
 
-import argparse
-import os
 import re
-import sys
 import time
 
-sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import (partida_inicial, comprobar, ejecutar, esperar_caja, esperar_estado, movimientos, segundos,  # noqa: E402
-                   sin_caja, ver)
-from entorno import PLAZO, TITULO_APLICACION, Escritorio, esperar  # noqa: E402
+from comun import (CasoEscritorio, captura_pedida, comprobar, esperar_caja, esperar_estado, movimientos,
+                   partida_inicial, segundos, sin_caja, ver)
+from entorno import PLAZO, TITULO_APLICACION, esperar
 
 # The pieces of the message, as the game joins them; the time and the score are read from it.
 MENSAJE = re.compile(r"^Completado en: (\d+\.\d\ds)\n y 3 movimientos\.\n\nTu puntuación hasta el\n"
                      r"momento es de: (-?\d+)$")
 
 
-def main():
-    argumentos = argparse.ArgumentParser(description=__doc__)
-    argumentos.add_argument("programa", help="ruta del programa del juego")
-    argumentos.add_argument("--captura", help="guarda aquí una captura con el mensaje del nivel")
-    opciones = argumentos.parse_args()
-
-    t0 = time.monotonic()
-    with Escritorio(opciones.programa) as e:
+class Competicion(CasoEscritorio):
+    def test_competicion(self):
+        e = self.e
         partida_inicial(e)
 
         e.tecla("F3")
@@ -66,8 +56,9 @@ def main():
         v = float(ganado[3].split()[1].replace(",", "."))
         comprobar(abs(puntos - 100 * v) <= max(2.0, 0.02 * puntos),
                   f"{puntos} puntos no son 100 × la velocidad del panel 3 ({ganado[3]!r})")
-        if opciones.captura:
-            ver("captura", e.captura(opciones.captura))
+        ruta = captura_pedida("competicion")
+        if ruta:
+            ver("captura", e.captura(ruta))
 
         e.tecla("Return")
         esperar(lambda: e.ventana_x(TITULO_APLICACION) is None, PLAZO, 0.05, "Intro cierra el mensaje")
@@ -79,12 +70,4 @@ def main():
         comprobar(e.textos_estado()[:3] == nivel3[:3], "el reloj corre en el nivel 3 antes de la primera jugada")
         sin_caja(e)
 
-        e.tecla("F10")
-        codigo = e.esperar_fin(10)
-        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
-    print(f"bien: competición en {time.monotonic() - t0:.1f} s")
-    return 0
-
-
-if __name__ == "__main__":
-    ejecutar(main)
+        self.salir_con_f10()

@@ -3,15 +3,10 @@
 """Settings end to end: F9, 3 discs at speed 1000, Enter, and the automatic solution with no
 pauses."""
 
-import argparse
-import os
-import sys
 import time
 
-sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import AVISO, CAMPOS, TITULO_CONFIG, comprobar, ejecutar, esperar_caja, esperar_estado, ver  # noqa: E402
-from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
+from comun import AVISO, CAMPOS, TITULO_CONFIG, CasoEscritorio, captura_pedida, comprobar, esperar_caja, esperar_estado, ver
+from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, esperar
 
 ESQUINA = (371, 312)  # the frame's corner, always the same one, never centred
 MENSAJE_DISCOS = "El número de discos debe estar entre 2 y 60"
@@ -35,14 +30,9 @@ def cerrado(e):
     return e.ventana_x(TITULO_CONFIG) is None
 
 
-def main():
-    argumentos = argparse.ArgumentParser(description=__doc__)
-    argumentos.add_argument("programa", help="ruta del programa del juego")
-    argumentos.add_argument("--captura", help="guarda aquí una captura con el diálogo abierto")
-    opciones = argumentos.parse_args()
-
-    t0 = time.monotonic()
-    with Escritorio(opciones.programa) as e:
+class Config(CasoEscritorio):
+    def test_config(self):
+        e = self.e
         e.esperar_ventana(TITULO_JUEGO)
         esperar_estado(e, lambda p: len(p) == 4 and p[0] == "5 discos, mín. en 31 Movimientos",
                        "la partida inicial de 5 discos está en la barra de estado")
@@ -56,9 +46,10 @@ def main():
         # As high as designed; wider than its 171 pixels where the title bar needs it for the
         # whole caption (prueba_letras.py looks at the caption itself).
         comprobar(al == 137 and an >= 171, f"el área de cliente mide {an}x{al}, debía ser 171 o más x 137")
-        if opciones.captura:
+        ruta = captura_pedida("config")
+        if ruta:
             time.sleep(0.3)
-            ver("captura", e.captura(opciones.captura))
+            ver("captura", e.captura(ruta))
 
         # The discs text comes wholly selected: typing replaces it.
         e.escribir("3")
@@ -98,12 +89,4 @@ def main():
         esperar(lambda: cerrado(e), PLAZO, 0.05, "Esc cancela el diálogo tras el mensaje")
         comprobar(e.textos_estado()[:2] == fin[:2], f"cancelar cambió la partida: {e.textos_estado()}")
 
-        e.tecla("F10")
-        codigo = e.esperar_fin(10)
-        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
-    print(f"bien: configuración completa en {time.monotonic() - t0:.1f} s")
-    return 0
-
-
-if __name__ == "__main__":
-    ejecutar(main)
+        self.salir_con_f10()

@@ -10,19 +10,14 @@ to minimise or maximise, and the shell matching the game window to the installed
 `nativo`: the player chose native Wayland: the shell still finds the entry by the app id, no box
 carries minimise or maximise, and a box that GNOME minimises comes back."""
 
-import argparse
 import os
 import re
 import signal
-import sys
-import tempfile
 import time
 
-sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import (AVISO, TITULO_CONFIG, capturar, comprobar, ejecutar, esperar_estado, guardar,  # noqa: E402
-                   ver)
-from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
+from comun import (AVISO, TITULO_CONFIG, CasoEscritorio, capturar, comprobar, con_escritorio, esperar_estado,
+                   guardar, ruta_captura, ver)
+from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, FalloPrueba, esperar
 
 ANCHO, ALTO = 1280, 960
 ENTRADA = "org.dazivazurov.Hanoi.desktop"
@@ -115,9 +110,9 @@ class GnomeConBienvenida(Escritorio):
     """Holds the program still once its splash shows on XWayland, reads where GNOME put it and
     photographs it, before the test talks to AT-SPI."""
 
-    def __init__(self, programa, ruta_captura):
+    def __init__(self, programa):
         super().__init__(programa, ancho=ANCHO, alto=ALTO, gnome=True)
-        self.ruta_captura = ruta_captura
+        self.ruta_captura = ruta_captura("gnome-splash")
         self.splash = None  # (client area, screenshot)
 
     def _lanzar(self, nombre, orden, **extra):
@@ -241,9 +236,56 @@ def cerrar_caja(e, titulo, tecla, vuelta, nombre):
     esperar(lambda: activa(e) == vuelta, PLAZO, 0.05, f"el teclado vuelve tras {nombre}")
 
 
-def caso_xwayland(programa, capturas):
-    ruta = lambda que: os.path.join(capturas, f"hanoi-gnome-{que}-{os.getpid()}.png")  # noqa: E731
-    with GnomeConBienvenida(programa, ruta("splash")) as e:
+# ---------------------------------------------------------------- native Wayland
+
+def traer_de_vuelta(e, titulo, nombre):
+    """GNOME's own key minimises the box (Super+H); the box must come back with the keyboard,
+    as a window of its own again."""
+    antes = esperar(ventana_shell(e, titulo, lambda p: p["has-focus"] and not p["is-hidden"]),
+                    PLAZO, 0.1, f"{nombre} se abre con el teclado")
+    visto = []
+    # Mutter focuses a new window before it is on the screen, and minimises none until then: the
+    # key is pressed again while the box stays as it was.
+    pulsado = [0.0]
+
+    def de_vuelta():
+        if time.monotonic() - pulsado[0] > 2:
+            pulsar(e, "super+h")
+            pulsado[0] = time.monotonic()
+        visto[:] = [ventanas_shell(e)]
+        p = visto[0].get(titulo)
+        return p if p and p["id"] != antes["id"] and p["has-focus"] and not p["is-hidden"] else None
+    try:
+        despues = esperar(de_vuelta, PLAZO, 0.1, f"{nombre}, minimizado por GNOME, vuelve con el teclado")
+    except FalloPrueba as fallo:
+        raise FalloPrueba(f"{fallo}; antes {antes}, GNOME Shell tenía {visto}") from None
+    ver(f"{nombre}: antes y después de minimizarlo", (antes, despues))
+    return despues
+
+
+def con_teclado(e, titulo):
+    """The program's own word that its window `titulo` holds the keyboard: a key GNOME sends
+    before the program has taken it in is lost.
+
+    Natively Qt 6.4 calls the window active as soon as the compositor hands it the keyboard, but
+    makes it the application's active window, the one whose shortcuts act, only once a round trip
+    to the compositor has come back; a key in between reaches the window with its shortcuts dead
+    (F9 opened nothing). The focus of one of its widgets comes with the second."""
+    estados = e._atspi.StateType
+
+    def activa_en_atspi():
+        for v in e.hijos(e.aplicacion()):
+            if e.nombre(v) == titulo and v.get_state_set().contains(estados.ACTIVE):
+                return any(h.get_state_set().contains(estados.FOCUSED) for h in e.buscar(v))
+        return False
+    esperar(activa_en_atspi, PLAZO, 0.05, f"la ventana «{titulo}» tiene el teclado para el programa")
+
+
+class Gnome(CasoEscritorio):
+    @con_escritorio(GnomeConBienvenida)
+    def test_xwayland(self):
+        e = self.e
+        ruta = lambda que: ruta_captura(f"gnome-{que}")  # noqa: E731
         mirar_splash(e)
         juego = esperar(lambda: ventanas_x(e).get(TITULO_JUEGO), PLAZO, 0.05,
                         "la ventana del juego se abre en XWayland")
@@ -291,58 +333,12 @@ def caso_xwayland(programa, capturas):
         pulsar(e, "1", "3")
         esperar_estado(e, lambda p: p[1] == "Llevas 1 movimientos", "las cifras llegan al juego tras las cajas")
 
-        pulsar(e, "F10")
-        comprobar(e.esperar_fin(10) == 0, "F10 no terminó el programa")
+        self.salir_con_f10(lambda tecla: pulsar(e, tecla))
 
-
-# ---------------------------------------------------------------- native Wayland
-
-def traer_de_vuelta(e, titulo, nombre):
-    """GNOME's own key minimises the box (Super+H); the box must come back with the keyboard,
-    as a window of its own again."""
-    antes = esperar(ventana_shell(e, titulo, lambda p: p["has-focus"] and not p["is-hidden"]),
-                    PLAZO, 0.1, f"{nombre} se abre con el teclado")
-    visto = []
-    # Mutter focuses a new window before it is on the screen, and minimises none until then: the
-    # key is pressed again while the box stays as it was.
-    pulsado = [0.0]
-
-    def de_vuelta():
-        if time.monotonic() - pulsado[0] > 2:
-            pulsar(e, "super+h")
-            pulsado[0] = time.monotonic()
-        visto[:] = [ventanas_shell(e)]
-        p = visto[0].get(titulo)
-        return p if p and p["id"] != antes["id"] and p["has-focus"] and not p["is-hidden"] else None
-    try:
-        despues = esperar(de_vuelta, PLAZO, 0.1, f"{nombre}, minimizado por GNOME, vuelve con el teclado")
-    except FalloPrueba as fallo:
-        raise FalloPrueba(f"{fallo}; antes {antes}, GNOME Shell tenía {visto}") from None
-    ver(f"{nombre}: antes y después de minimizarlo", (antes, despues))
-    return despues
-
-
-def con_teclado(e, titulo):
-    """The program's own word that its window `titulo` holds the keyboard: a key GNOME sends
-    before the program has taken it in is lost.
-
-    Natively Qt 6.4 calls the window active as soon as the compositor hands it the keyboard, but
-    makes it the application's active window, the one whose shortcuts act, only once a round trip
-    to the compositor has come back; a key in between reaches the window with its shortcuts dead
-    (F9 opened nothing). The focus of one of its widgets comes with the second."""
-    estados = e._atspi.StateType
-
-    def activa_en_atspi():
-        for v in e.hijos(e.aplicacion()):
-            if e.nombre(v) == titulo and v.get_state_set().contains(estados.ACTIVE):
-                return any(h.get_state_set().contains(estados.FOCUSED) for h in e.buscar(v))
-        return False
-    esperar(activa_en_atspi, PLAZO, 0.05, f"la ventana «{titulo}» tiene el teclado para el programa")
-
-
-def caso_nativo(programa):
-    with Escritorio(programa, ancho=ANCHO, alto=ALTO, gnome=True,
-                    entorno_programa={"QT_QPA_PLATFORM": "wayland"}) as e:
+    @con_escritorio(ancho=ANCHO, alto=ALTO, gnome=True,
+                    entorno_programa={"QT_QPA_PLATFORM": "wayland"})
+    def test_nativo(self):
+        e = self.e
         esperar_estado(e, lambda p: len(p) == 4 and p[0] == PANEL0, "la partida inicial de 5 discos")
         propias = esperar(ventana_shell(e, TITULO_JUEGO, lambda p: p.get("has-focus")), PLAZO, 0.1,
                           "GNOME Shell tiene la ventana del juego enfocada")
@@ -385,25 +381,4 @@ def caso_nativo(programa):
         pulsar(e, "1", "3")
         esperar_estado(e, lambda p: p[1] == "Llevas 1 movimientos", "las cifras llegan al juego")
 
-        pulsar(e, "F10")
-        comprobar(e.esperar_fin(10) == 0, "F10 no terminó el programa")
-
-
-def main():
-    argumentos = argparse.ArgumentParser(description=__doc__)
-    argumentos.add_argument("programa", help="ruta del programa del juego")
-    argumentos.add_argument("caso", choices=("xwayland", "nativo"))
-    argumentos.add_argument("--capturas", default=tempfile.gettempdir(),
-                            help="carpeta donde guardar las capturas")
-    opciones = argumentos.parse_args()
-    t0 = time.monotonic()
-    if opciones.caso == "xwayland":
-        caso_xwayland(opciones.programa, opciones.capturas)
-    else:
-        caso_nativo(opciones.programa)
-    print(f"bien: {opciones.caso} en GNOME Shell en {time.monotonic() - t0:.1f} s")
-    return 0
-
-
-if __name__ == "__main__":
-    ejecutar(main)
+        self.salir_con_f10(lambda tecla: pulsar(e, tecla))

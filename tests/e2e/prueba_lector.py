@@ -10,9 +10,10 @@ lines at full speed and its cancel.
 by a stand-in voice that lasts as long as espeak-ng takes to say each line: every key reaches
 Orca, each line after a key comes at once, is short and is heard whole at a listener's pace,
 boxes and dialogs are heard as they open, the settings' fields say their values, the solution
-says how far it is, and nothing stale is said after a new game."""
+says how far it is, and nothing stale is said after a new game. HANOI_E2E_REGISTROS names a folder
+to keep Orca's log, the voice's and the report in; HANOI_E2E_SIN_COMPROBAR=1 only plays and
+records, for a build that speaks other texts."""
 
-import argparse
 import fcntl
 import itertools
 import os
@@ -20,15 +21,12 @@ import re
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 
-sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import (TITULO_CONFIG, comprobar, configurar, ejecutar, esperar_caja, esperar_estado, movimientos,  # noqa: E402
+from comun import (TITULO_CONFIG, CasoEscritorio, comprobar, configurar, esperar_caja, esperar_estado, movimientos,
                    partida_inicial, segundos, ver)
-from entorno import PLAZO, FalloPrueba, Escritorio, esperar  # noqa: E402
+from entorno import PLAZO, FalloPrueba, esperar
 
 SUCESOS = ("object:property-change:accessible-name", "object:state-changed:showing",
            "object:state-changed:focused")
@@ -789,27 +787,11 @@ def orca(e, registros=None, comprobar_dicho=True):
         oido.comprobar_solucion()
 
 
-def main():
-    argumentos = argparse.ArgumentParser(description=__doc__)
-    argumentos.add_argument("programa", help="path of the game's program")
-    argumentos.add_argument("caso", choices=("partida", "orca"))
-    argumentos.add_argument("--registros", help="keeps Orca's log, the voice's and the report in this folder")
-    argumentos.add_argument("--sin-comprobar", action="store_true",
-                            help="only plays and records: for a build that speaks other texts")
-    opciones = argumentos.parse_args()
+class Lector(CasoEscritorio):
+    def test_partida(self):
+        partida(self.e)
+        self.salir_con_f10()
 
-    t0 = time.monotonic()
-    with Escritorio(opciones.programa) as e:
-        if opciones.caso == "partida":
-            partida(e)
-        else:
-            orca(e, opciones.registros, not opciones.sin_comprobar)
-        e.tecla("F10")
-        codigo = e.esperar_fin(10)
-        comprobar(codigo == 0, f"the program ended with code {codigo}")
-    print(f"bien: {opciones.caso} in {time.monotonic() - t0:.1f} s")
-    return 0
-
-
-if __name__ == "__main__":
-    ejecutar(main)
+    def test_orca(self):
+        orca(self.e, os.environ.get("HANOI_E2E_REGISTROS"), not os.environ.get("HANOI_E2E_SIN_COMPROBAR"))
+        self.salir_con_f10()

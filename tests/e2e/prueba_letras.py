@@ -7,18 +7,14 @@ One desktop per process: `defecto` (a bare X11 session: Qt's own font), `gnome` 
 Cantarell 11, through Qt's GTK theme), `grande` (a player's DejaVu Sans 14, about 19 pixels,
 through the same theme), `escala150` (QT_SCALE_FACTOR=1.5)."""
 
-import argparse
 import os
 import re
 import subprocess
-import sys
-import time
 
-sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import TITULO_CONFIG, capturar, comprobar, ejecutar, esperar_estado, partida_inicial, ver  # noqa: E402
-from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
-from prueba_ventanas import cliente, marco  # noqa: E402  (the window manager's view of a window)
+from comun import (TITULO_CONFIG, CasoEscritorio, capturar, comprobar, con_escritorio, esperar_estado, paneles,
+                   partida_inicial, ver)
+from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, esperar
+from prueba_ventanas import cliente, marco  # the window manager's view of a window
 
 TITULO_ACERCA = "Acerca de..."
 PANEL0 = "5 discos, mín. en 31 Movimientos"
@@ -114,11 +110,6 @@ def dialogo_de(e, titulo):
                    PLAZO, 0.05, f"«{titulo}» is on AT-SPI")[0]
 
 
-def paneles(e):
-    barra = esperar(lambda: e.buscar(rol="status bar"), PLAZO, 0.05, "the status bar on AT-SPI")[0]
-    return [h for h in e.hijos(barra) if e.rol(h) == "label"]
-
-
 def tinta_del_panel(e, panel):
     """(first, last) columns of a panel's text ink, and the panel's extents."""
     x, y, ancho, alto = e.extension(panel)
@@ -169,18 +160,25 @@ def configurar(e, discos):
     esperar(lambda: e.ventana_x(TITULO_CONFIG) is None, PLAZO, 0.05, "Enter accepts the settings")
 
 
-def escritorio_gtk(fuente):
-    """The program's environment for Qt's GTK theme with `fuente` as GNOME's text (gtk-font-name).
+class EscritorioGtk(Escritorio):
+    """The program with Qt's GTK theme and `fuente` as GNOME's text (gtk-font-name).
 
     GTK, started inside the program by that theme, would also offer the program to the
     accessibility bus on its own, an application with nothing in it that answers no question;
     the program keeps GTK's bridge off by itself, and the cases here see that it does."""
-    import tempfile
-    carpeta = tempfile.mkdtemp(prefix="hanoi-gtk-")
-    os.makedirs(os.path.join(carpeta, "gtk-3.0"))
-    with open(os.path.join(carpeta, "gtk-3.0", "settings.ini"), "w") as f:
-        f.write(f"[Settings]\ngtk-font-name={fuente}\n")
-    return carpeta, {"QT_QPA_PLATFORMTHEME": "gtk3", "XDG_CONFIG_HOME": carpeta}
+
+    def __init__(self, programa, fuente):
+        super().__init__(programa)
+        self.fuente = fuente
+
+    def arrancar_escritorio(self):
+        direccion = super().arrancar_escritorio()
+        carpeta = os.path.join(self._dir, "gtk")
+        os.makedirs(os.path.join(carpeta, "gtk-3.0"))
+        with open(os.path.join(carpeta, "gtk-3.0", "settings.ini"), "w") as f:
+            f.write(f"[Settings]\ngtk-font-name={self.fuente}\n")
+        self.entorno_programa.update(QT_QPA_PLATFORMTHEME="gtk3", XDG_CONFIG_HOME=carpeta)
+        return direccion
 
 
 # ---------------------------------------------------------------- cases
@@ -211,68 +209,59 @@ def comprobar_acerca(e, tamano, nombre):
     esperar(lambda: e.ventana_x(TITULO_ACERCA) is None, PLAZO, 0.05, "Enter closes the About box")
 
 
-def caso_a_tamano(programa, entorno, factor, nombre):
+def a_tamano(e, factor, nombre):
     """Every window at `factor`: the dialog, the About box, the un-maximised window's status bar."""
-    with Escritorio(programa, entorno_programa=entorno) as e:
-        partida_inicial(e)
-        comprobar_dialogo(e, round(137 * factor), round(171 * factor), nombre)
-        comprobar_acerca(e, (round(421 * factor), round(235 * factor)), nombre)
-        desmaximizar(e)
-        comprobar_en_pantalla(e, TITULO_JUEGO, f"{nombre}: un-maximised game window")
-        x, y, ancho, alto = cliente(e, e.ventana_x(TITULO_JUEGO))
-        ver(f"{nombre}: un-maximised game window", (x, y, ancho, alto))
-        comprobar(ancho == round(936 * factor) - round(249 * factor),
-                  f"{nombre}: the un-maximised window is {ancho} wide")
-        textos = esperar_estado(e, lambda p: p[0] == PANEL0, "the first game's texts")
-        for i, (panel, texto) in enumerate(zip(paneles(e), textos)):
-            if texto:
-                comprobar_panel(e, panel, texto, True, f"{nombre}: panel {i}")
-        e.tecla("F10")
-        comprobar(e.esperar_fin(10) == 0, "F10 did not end the program")
+    partida_inicial(e)
+    comprobar_dialogo(e, round(137 * factor), round(171 * factor), nombre)
+    comprobar_acerca(e, (round(421 * factor), round(235 * factor)), nombre)
+    desmaximizar(e)
+    comprobar_en_pantalla(e, TITULO_JUEGO, f"{nombre}: un-maximised game window")
+    x, y, ancho, alto = cliente(e, e.ventana_x(TITULO_JUEGO))
+    ver(f"{nombre}: un-maximised game window", (x, y, ancho, alto))
+    comprobar(ancho == round(936 * factor) - round(249 * factor),
+              f"{nombre}: the un-maximised window is {ancho} wide")
+    textos = esperar_estado(e, lambda p: p[0] == PANEL0, "the first game's texts")
+    for i, (panel, texto) in enumerate(zip(paneles(e), textos)):
+        if texto:
+            comprobar_panel(e, panel, texto, True, f"{nombre}: panel {i}")
 
 
-def caso_defecto(programa):
-    caso_a_tamano(programa, {}, 1.0, "default")
+class Letras(CasoEscritorio):
+    def test_defecto(self):
+        a_tamano(self.e, 1.0, "default")
+        self.salir_con_f10()
 
-
-def caso_gnome(programa):
-    carpeta, entorno = escritorio_gtk("Cantarell 11")
-    try:
+    @con_escritorio(EscritorioGtk, fuente="Cantarell 11")
+    def test_gnome(self):
         # Cantarell 11 is drawn 15 pixels high: the program's face at 14, the windows 14/11.
-        caso_a_tamano(programa, entorno, 14 / 11, "GNOME")
-    finally:
-        subprocess.run(["rm", "-rf", carpeta])
+        a_tamano(self.e, 14 / 11, "GNOME")
+        self.salir_con_f10()
 
+    @con_escritorio(EscritorioGtk, fuente="DejaVu Sans 14")
+    def test_grande(self):
+        """19-pixel text: the maximised window's first panel with 60 discs does not fit, and is
+        drawn shortened, whole for the screen reader and in its tooltip."""
+        e = self.e
+        partida_inicial(e)
+        comprobar_dialogo(e, round(137 * 17 / 11), round(171 * 17 / 11), "19 px")
+        configurar(e, 60)
+        esperar_estado(e, lambda p: p[0] == PANEL0_60, "a game of 60 discs")
+        panel = paneles(e)[0]
+        comprobar_panel(e, panel, PANEL0_60, False, "19 px: panel 0 with 60 discs")
+        x, y, ancho, alto = e.extension(panel)
+        e._x("xdotool", "mousemove", "--sync", str(x + ancho // 2), str(y + alto // 2))
+        ayuda = esperar(lambda: [v for v in e.hijos(e.aplicacion())
+                                 if e.rol(v) in ("tool tip", "window") and e.visible(v)
+                                 and PANEL0_60 in (e.nombre(v) + " ".join(
+                                     e.nombre(h) for h in e.buscar(v, rol="label")))],
+                        PLAZO, 0.1, "the panel's tooltip shows its whole text")
+        ver("19 px: tooltip", [(e.rol(v), e.nombre(v)) for v in ayuda])
+        self.salir_con_f10()
 
-def caso_grande(programa):
-    """19-pixel text: the maximised window's first panel with 60 discs does not fit, and is
-    drawn shortened, whole for the screen reader and in its tooltip."""
-    carpeta, entorno = escritorio_gtk("DejaVu Sans 14")
-    try:
-        with Escritorio(programa, entorno_programa=entorno) as e:
-            partida_inicial(e)
-            comprobar_dialogo(e, round(137 * 17 / 11), round(171 * 17 / 11), "19 px")
-            configurar(e, 60)
-            esperar_estado(e, lambda p: p[0] == PANEL0_60, "a game of 60 discs")
-            panel = paneles(e)[0]
-            comprobar_panel(e, panel, PANEL0_60, False, "19 px: panel 0 with 60 discs")
-            x, y, ancho, alto = e.extension(panel)
-            e._x("xdotool", "mousemove", "--sync", str(x + ancho // 2), str(y + alto // 2))
-            ayuda = esperar(lambda: [v for v in e.hijos(e.aplicacion())
-                                     if e.rol(v) in ("tool tip", "window") and e.visible(v)
-                                     and PANEL0_60 in (e.nombre(v) + " ".join(
-                                         e.nombre(h) for h in e.buscar(v, rol="label")))],
-                            PLAZO, 0.1, "the panel's tooltip shows its whole text")
-            ver("19 px: tooltip", [(e.rol(v), e.nombre(v)) for v in ayuda])
-            e.tecla("F10")
-            comprobar(e.esperar_fin(10) == 0, "F10 did not end the program")
-    finally:
-        subprocess.run(["rm", "-rf", carpeta])
-
-
-def caso_escala150(programa):
-    """At 150 % every window lies on the screen, the un-maximised one too."""
-    with Escritorio(programa, entorno_programa={"QT_SCALE_FACTOR": "1.5"}) as e:
+    @con_escritorio(entorno_programa={"QT_SCALE_FACTOR": "1.5"})
+    def test_escala150(self):
+        """At 150 % every window lies on the screen, the un-maximised one too."""
+        e = self.e
         partida_inicial(e)
         e.tecla("F9")
         e.esperar_activa(TITULO_CONFIG)
@@ -292,23 +281,4 @@ def caso_escala150(programa):
         esperar(lambda: e.mensaje() is None, PLAZO, 0.05, "Enter closes the help box")
         desmaximizar(e)
         comprobar_en_pantalla(e, TITULO_JUEGO, "150 %: un-maximised game window")
-        e.tecla("F10")
-        comprobar(e.esperar_fin(10) == 0, "F10 did not end the program")
-
-
-CASOS = {"defecto": caso_defecto, "gnome": caso_gnome, "grande": caso_grande, "escala150": caso_escala150}
-
-
-def main():
-    argumentos = argparse.ArgumentParser(description=__doc__)
-    argumentos.add_argument("programa", help="path of the game program")
-    argumentos.add_argument("caso", choices=sorted(CASOS))
-    opciones = argumentos.parse_args()
-    t0 = time.monotonic()
-    CASOS[opciones.caso](opciones.programa)
-    print(f"good: {opciones.caso} in {time.monotonic() - t0:.1f} s")
-    return 0
-
-
-if __name__ == "__main__":
-    ejecutar(main)
+        self.salir_con_f10()

@@ -3,16 +3,11 @@
 """A whole game of 5 discs played as a player would: the three rows of digits, and clicks on the
 towers."""
 
-import argparse
-import os
-import sys
 import time
 
-sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import (VELOCIDAD, capturar, clic_en, comprobar, discos_por_torre, ejecutar, esperar_estado,  # noqa: E402
-                   movimientos, rect_tablero, reloj_parado, sin_caja, ver, VERDE)
-from entorno import PLAZO, TITULO_JUEGO, Escritorio, esperar  # noqa: E402
+from comun import (VELOCIDAD, VERDE, CasoEscritorio, capturar, captura_pedida, clic_en, comprobar, discos_por_torre,
+                   esperar_estado, movimientos, rect_tablero, reloj_parado, sin_caja, ver)
+from entorno import PLAZO, TITULO_JUEGO, esperar
 
 DISCOS = 5
 PANEL0 = "5 discos, mín. en 31 Movimientos"
@@ -26,14 +21,9 @@ def solucion(n, a=1, b=2, c=3):
     return solucion(n - 1, a, c, b) + [(a, c)] + solucion(n - 1, b, a, c)
 
 
-def main():
-    argumentos = argparse.ArgumentParser(description=__doc__)
-    argumentos.add_argument("programa", help="ruta del programa del juego")
-    argumentos.add_argument("--captura", help="guarda aquí una captura a media partida")
-    opciones = argumentos.parse_args()
-
-    t0 = time.monotonic()
-    with Escritorio(opciones.programa) as e:
+class Partida(CasoEscritorio):
+    def test_partida(self):
+        e = self.e
         e.esperar_ventana(TITULO_JUEGO)
         esperar(e.maximizada, PLAZO, 0.1, "la ventana del juego se abre maximizada")
         esperar_estado(e, lambda p: len(p) == 4 and p[0] == PANEL0, "la partida inicial de 5 discos")
@@ -45,6 +35,7 @@ def main():
         comprobar(por_torre[0] > 0 and por_torre[1:] == [0, 0],
                   f"los discos no empiezan todos en la torre 1: {por_torre}")
 
+        ruta = captura_pedida("partida")
         jugadas = solucion(DISCOS)
         comprobar(len(jugadas) == 31, "la solución de 5 discos debía tener 31 jugadas")
         teclas_usadas = set()
@@ -83,8 +74,8 @@ def main():
                           f"la jugada ilegal 1→3 contó: {despues_estado}")
                 comprobar(antes == despues, "la jugada ilegal 1→3 cambió el tablero")
                 comprobar(despues_estado[0] == antes_estado[0], f"cambió el panel 0: {despues_estado}")
-            if k == 15 and opciones.captura:
-                ver("captura", e.captura(opciones.captura))
+            if k == 15 and ruta:
+                ver("captura", e.captura(ruta))
         comprobar(teclas_usadas == set("123456789"), f"no se usaron todas las teclas: {sorted(teclas_usadas)}")
 
         final = reloj_parado(e)
@@ -98,12 +89,4 @@ def main():
                   f"los discos no acaban todos en la torre 3: {por_torre}")
         comprobar(capturar(e).colores(*tablero, paso=2)[VERDE] == 0, "queda un disco verde al ganar")
 
-        e.tecla("F10")
-        codigo = e.esperar_fin(10)
-        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
-    print(f"bien: partida de 31 movimientos en {time.monotonic() - t0:.1f} s")
-    return 0
-
-
-if __name__ == "__main__":
-    ejecutar(main)
+        self.salir_con_f10()

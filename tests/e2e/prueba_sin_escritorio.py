@@ -8,12 +8,11 @@ display, or with one that names a display nobody serves."""
 import os
 import socket
 import subprocess
-import sys
 import tempfile
+import unittest
 
-sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from entorno import muere_con_esta_prueba  # noqa: E402
+from comun import programa
+from entorno import muere_con_esta_prueba
 
 LINEA = "hanoi: este juego necesita un escritorio gráfico (X11 o Wayland) y no se ha encontrado ninguno."
 
@@ -26,51 +25,44 @@ def pantalla_libre():
     raise RuntimeError("no free display number between :900 and :999")
 
 
-def main():
-    programa = sys.argv[1]
-    # The sanitizer run's options must reach the program; nothing else of ours does.
-    base = {k: v for k, v in os.environ.items() if k.startswith(("ASAN_", "UBSAN_", "LSAN_"))}
-    base["PATH"] = "/usr/bin:/bin"
-    base["LC_ALL"] = "C.UTF-8"
-    with tempfile.TemporaryDirectory() as ejecucion, tempfile.TemporaryDirectory() as con_enchufe:
-        os.chmod(ejecucion, 0o700)
-        os.chmod(con_enchufe, 0o700)
-        # The default Wayland display of a compositor that is gone: the socket is there, and
-        # nobody answers on it.
-        with socket.socket(socket.AF_UNIX) as s:
-            s.bind(os.path.join(con_enchufe, "wayland-0"))
-        casos = [
-            # what, extra environment, arguments, and whether the line is all there is (refused
-            # before Qt) or comes after what Qt said on trying the desktop and failing
-            ("sin DISPLAY ni WAYLAND_DISPLAY", {}, [], True),
-            # Qt would start on the offscreen platform if it saw these arguments.
-            ("con argumentos, que no cuentan", {}, ["-platform", "offscreen", "--help"], True),
-            ("DISPLAY de un servidor que no existe", {"DISPLAY": pantalla_libre()}, [], False),
-            ("WAYLAND_DISPLAY de un compositor que no existe",
-             {"WAYLAND_DISPLAY": "hanoi-no-existe", "XDG_RUNTIME_DIR": ejecucion}, [], False),
-            # Without WAYLAND_DISPLAY, Qt looks for a compositor only in a Wayland session.
-            ("sesión Wayland sin compositor",
-             {"XDG_SESSION_TYPE": "wayland", "XDG_RUNTIME_DIR": ejecucion}, [], True),
-            ("wayland-0 fuera de una sesión Wayland", {"XDG_RUNTIME_DIR": con_enchufe}, [], True),
-            ("WAYLAND_SOCKET fuera de una sesión Wayland", {"WAYLAND_SOCKET": "3"}, [], True),
-            # Let through to Qt, which tries it, says why it failed, and then the line.
-            ("sesión Wayland con un wayland-0 que no contesta",
-             {"XDG_SESSION_TYPE": "wayland", "XDG_RUNTIME_DIR": con_enchufe}, [], False),
-        ]
-        fallos = 0
-        for que, extra, argumentos, sola in casos:
-            r = subprocess.run([programa, *argumentos], env={**base, **extra}, stdin=subprocess.DEVNULL,
-                               capture_output=True, text=True, timeout=60, preexec_fn=muere_con_esta_prueba())
-            lineas = r.stderr.splitlines()
-            print(f"{que}: estado {r.returncode}, salida de errores {lineas!r}", flush=True)
-            bien = (r.returncode == 1 and r.stdout == "" and lineas[-1:] == [LINEA]
-                    and (lineas == [LINEA]) == sola)
-            if not bien:
-                print(f"  FALLO: se esperaba el estado 1 y la línea {LINEA!r}"
-                      + (" sola" if sola else " tras lo que dijo Qt"), flush=True)
-                fallos += 1
-    sys.exit(1 if fallos else 0)
-
-
-if __name__ == "__main__":
-    main()
+class SinEscritorio(unittest.TestCase):
+    def test_linea_y_estado_1(self):
+        # The sanitizer run's options must reach the program; nothing else of ours does.
+        base = {k: v for k, v in os.environ.items() if k.startswith(("ASAN_", "UBSAN_", "LSAN_"))}
+        base["PATH"] = "/usr/bin:/bin"
+        base["LC_ALL"] = "C.UTF-8"
+        with tempfile.TemporaryDirectory() as ejecucion, tempfile.TemporaryDirectory() as con_enchufe:
+            os.chmod(ejecucion, 0o700)
+            os.chmod(con_enchufe, 0o700)
+            # The default Wayland display of a compositor that is gone: the socket is there, and
+            # nobody answers on it.
+            with socket.socket(socket.AF_UNIX) as s:
+                s.bind(os.path.join(con_enchufe, "wayland-0"))
+            casos = [
+                # what, extra environment, arguments, and whether the line is all there is (refused
+                # before Qt) or comes after what Qt said on trying the desktop and failing
+                ("sin DISPLAY ni WAYLAND_DISPLAY", {}, [], True),
+                # Qt would start on the offscreen platform if it saw these arguments.
+                ("con argumentos, que no cuentan", {}, ["-platform", "offscreen", "--help"], True),
+                ("DISPLAY de un servidor que no existe", {"DISPLAY": pantalla_libre()}, [], False),
+                ("WAYLAND_DISPLAY de un compositor que no existe",
+                 {"WAYLAND_DISPLAY": "hanoi-no-existe", "XDG_RUNTIME_DIR": ejecucion}, [], False),
+                # Without WAYLAND_DISPLAY, Qt looks for a compositor only in a Wayland session.
+                ("sesión Wayland sin compositor",
+                 {"XDG_SESSION_TYPE": "wayland", "XDG_RUNTIME_DIR": ejecucion}, [], True),
+                ("wayland-0 fuera de una sesión Wayland", {"XDG_RUNTIME_DIR": con_enchufe}, [], True),
+                ("WAYLAND_SOCKET fuera de una sesión Wayland", {"WAYLAND_SOCKET": "3"}, [], True),
+                # Let through to Qt, which tries it, says why it failed, and then the line.
+                ("sesión Wayland con un wayland-0 que no contesta",
+                 {"XDG_SESSION_TYPE": "wayland", "XDG_RUNTIME_DIR": con_enchufe}, [], False),
+            ]
+            for que, extra, argumentos, sola in casos:
+                with self.subTest(que):
+                    r = subprocess.run([programa(), *argumentos], env={**base, **extra},
+                                       stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60,
+                                       preexec_fn=muere_con_esta_prueba())
+                    lineas = r.stderr.splitlines()
+                    print(f"{que}: estado {r.returncode}, salida de errores {lineas!r}", flush=True)
+                    self.assertEqual((r.returncode, r.stdout, lineas[-1:]), (1, "", [LINEA]))
+                    self.assertEqual(lineas == [LINEA], sola,
+                                     f"se esperaba la línea {LINEA!r}" + (" sola" if sola else " tras lo que dijo Qt"))

@@ -5,17 +5,10 @@ keyboard after every box, the 300-pixel floor on the first drag, and keys held w
 
 One desktop per process: `cajas` (openbox), `sin_gestor` (no window manager), `suelo` (640 x 480)."""
 
-import argparse
-import os
 import re
-import sys
-import time
 
-sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import (TITULO_CONFIG, capturar, comprobar, ejecutar, esperar_estado, paneles, partida_inicial,  # noqa: E402
-                   ver)
-from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, Escritorio, FalloPrueba, esperar  # noqa: E402
+from comun import TITULO_CONFIG, CasoEscritorio, capturar, comprobar, con_escritorio, esperar_estado, paneles, partida_inicial, ver
+from entorno import PLAZO, TITULO_APLICACION, TITULO_JUEGO, FalloPrueba, esperar
 
 TITULO_ACERCA = "Acerca de..."
 TITULO_AVISO = "Aviso:"
@@ -178,8 +171,15 @@ def comprobar_margenes(e, titulo, nombre):
 
 # ---------------------------------------------------------------- cases
 
-def caso_cajas(programa):
-    with Escritorio(programa) as e:
+def doble_clic_en_titulo(e, wid):
+    """openbox toggles maximising on a double click on the title bar."""
+    x, y, ancho, _ = cliente(e, wid)
+    e.clic(x + ancho // 2, y - marco(e, wid)[2] // 2, veces=2)
+
+
+class Ventanas(CasoEscritorio):
+    def test_cajas(self):
+        e = self.e
         partida_inicial(e)
         juego = int(e.ventana_x(TITULO_JUEGO))
         esperar_foco(e, juego, "the game window as it opens")
@@ -272,13 +272,12 @@ def caso_cajas(programa):
         pulsar(e, "1", "3")
         movidas(e, 1, "digits reach the game after the competition box")
 
-        pulsar(e, "F10")
-        comprobar(e.esperar_fin(10) == 0, "F10 did not end the program")
+        self.salir_con_f10(lambda tecla: pulsar(e, tecla))
 
-
-def caso_sin_gestor(programa):
-    """No window manager hands the keyboard over: the program has to take it itself."""
-    with Escritorio(programa, gestor_ventanas=False) as e:
+    @con_escritorio(gestor_ventanas=False)
+    def test_sin_gestor(self):
+        """No window manager hands the keyboard over: the program has to take it itself."""
+        e = self.e
         juego = int(e.esperar_ventana(TITULO_JUEGO))
         esperar_estado(e, lambda p: len(p) == 4 and p[0] == PANEL0_INICIO, "the first board")
         # Keys would follow the pointer while nobody holds the focus: away from every window.
@@ -292,21 +291,14 @@ def caso_sin_gestor(programa):
         aceptar(e, ayuda, TITULO_APLICACION, juego, "the help box, with no window manager")
         pulsar(e, "1", "2")
         movidas(e, 2, "digits play after the help box")
-        pulsar(e, "F10")
-        comprobar(e.esperar_fin(10) == 0, "F10 did not end the program")
+        self.salir_con_f10(lambda tecla: pulsar(e, tecla))
 
-
-def doble_clic_en_titulo(e, wid):
-    """openbox toggles maximising on a double click on the title bar."""
-    x, y, ancho, _ = cliente(e, wid)
-    e.clic(x + ancho // 2, y - marco(e, wid)[2] // 2, veces=2)
-
-
-def caso_suelo(programa):
-    """Right after un-maximising, the first resize to an outer height of 123 ends at exactly 300,
-    whatever frame the window had while maximised. Whether a stale floor shows depends on the
-    order in which the window manager's events arrive, so the round is played several times."""
-    with Escritorio(programa, ancho=640, alto=480) as e:
+    @con_escritorio(ancho=640, alto=480)
+    def test_suelo(self):
+        """Right after un-maximising, the first resize to an outer height of 123 ends at exactly 300,
+        whatever frame the window had while maximised. Whether a stale floor shows depends on the
+        order in which the window manager's events arrive, so the round is played several times."""
+        e = self.e
         partida_inicial(e)
         juego = int(e.ventana_x(TITULO_JUEGO))
         for vuelta in range(1, 5):
@@ -334,23 +326,4 @@ def caso_suelo(programa):
             e._x("xdotool", "windowsize", str(juego), str(ancho), "400")
             esperar(lambda: cliente(e, juego)[3] == 400, PLAZO, 0.05, "the window is tall again")
             doble_clic_en_titulo(e, juego)
-        pulsar(e, "F10")
-        comprobar(e.esperar_fin(10) == 0, "F10 did not end the program")
-
-
-CASOS = {"cajas": caso_cajas, "sin_gestor": caso_sin_gestor, "suelo": caso_suelo}
-
-
-def main():
-    argumentos = argparse.ArgumentParser(description=__doc__)
-    argumentos.add_argument("programa", help="path of the game program")
-    argumentos.add_argument("caso", choices=sorted(CASOS))
-    opciones = argumentos.parse_args()
-    t0 = time.monotonic()
-    CASOS[opciones.caso](opciones.programa)
-    print(f"good: {opciones.caso} in {time.monotonic() - t0:.1f} s")
-    return 0
-
-
-if __name__ == "__main__":
-    ejecutar(main)
+        self.salir_con_f10(lambda tecla: pulsar(e, tecla))

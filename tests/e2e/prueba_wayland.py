@@ -4,7 +4,6 @@
 maximised game won with the keyboard, and F10 ending it; and the game started with no display
 named, in a Wayland session, through the default display or through a connection handed over."""
 
-import argparse
 import collections
 import os
 import platform
@@ -14,12 +13,11 @@ import socket
 import subprocess
 import sys
 import tempfile
-import time
+import unittest
 
-sys.dont_write_bytecode = True  # tests leave no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from comun import VELOCIDAD, Imagen, capturar, comprobar, ejecutar, esperar_estado, guardar, movimientos, ver  # noqa: E402
-from entorno import FONDO_WAYLAND, PLAZO, Escritorio, FalloPrueba, esperar, muere_con_esta_prueba  # noqa: E402
+from comun import (VELOCIDAD, CasoEscritorio, Imagen, capturar, comprobar, con_escritorio, esperar_estado, guardar,
+                   movimientos, ruta_captura, ver)
+from entorno import FONDO_WAYLAND, PLAZO, Escritorio, FalloPrueba, esperar, muere_con_esta_prueba
 
 AZUL = (0, 0, 255)
 ANCHO, ALTO = 287, 401
@@ -29,8 +27,6 @@ APP_ID = "org.dazivazurov.Hanoi"
 # From this many ms between the program's connection and the splash's window on, a loaded
 # machine may leave the splash too little of its 1.5 s to be painted at all.
 TARDE_MS = 500
-# The exit status of a start whose splash was never painted, on a machine that busy.
-SIN_PINTAR = 75
 INTENTOS = 3
 # The splash's picture, blue all round, and the rows and columns of it the window cuts off.
 DIBUJO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "imagenes",
@@ -186,10 +182,10 @@ def tiempos_de_arranque(registro):
 class WestonConBienvenida(Escritorio):
     """Photographs the splash as soon as weston paints it, before the test talks to AT-SPI."""
 
-    def __init__(self, programa, ruta_captura):
+    def __init__(self, programa):
         # WAYLAND_DEBUG: the protocol the program speaks with weston goes into its log.
         super().__init__(programa, wayland=True, entorno_programa={"WAYLAND_DEBUG": "client"})
-        self.ruta_captura = ruta_captura
+        self.ruta_captura = ruta_captura("wayland-splash")
         self.captura_splash = None
         self.sin_pintar = None  # the start-up times, when the splash was never painted
 
@@ -266,34 +262,8 @@ def cubierta(e):
     return capturar(e).colores(0, 0, e.ancho, e.alto, paso=8)[FONDO_WAYLAND] == 0
 
 
-def caso_bienvenida(programa, capturas, intento):
-    """One start; answers SIN_PINTAR when the splash could not be painted in time and more
-    starts are left."""
-    ruta = os.path.join(capturas, f"hanoi-wayland-splash-{os.getpid()}.png")
-    with WestonConBienvenida(programa, ruta) as e:
-        if e.sin_pintar and intento < INTENTOS:
-            ver("ms hasta la bienvenida y hasta el juego, sin bienvenida pintada; intento",
-                (e.sin_pintar, intento))
-            return SIN_PINTAR
-        mirar_bienvenida(e, ruta)
-    return 0
-
-
-def bienvenida_en_intentos(programa, capturas):
-    """A machine too busy to paint the splash in its 1.5 s gets another start, in a process
-    of its own (a test process can use only one desktop)."""
-    for intento in range(1, INTENTOS + 1):
-        # Killed with this process, if ctest cuts it: its own guardian then clears its desktop.
-        r = subprocess.run([sys.executable, os.path.abspath(__file__), programa, "bienvenida",
-                            "--capturas", capturas, "--intento", str(intento)],
-                           preexec_fn=muere_con_esta_prueba())
-        if r.returncode != SIN_PINTAR:
-            return r.returncode
-    return 1
-
-
 def mirar_bienvenida(e, ruta):
-    """The splash as weston showed it, then the game window, its app id and F10."""
+    """The splash as weston showed it, then the game window and its app id."""
     if e.sin_pintar:
         ver("AVISO: máquina tan ocupada que la bienvenida no llegó a pintarse en ningún arranque;"
             " su aspecto no se comprueba esta vez (ms)", e.sin_pintar)
@@ -307,9 +277,6 @@ def mirar_bienvenida(e, ruta):
     ver("app_id", sorted(ids))
     comprobar(ids == {APP_ID}, f"app_id {sorted(ids)}, no {APP_ID}")
     comprobar(".set_maximized()" in protocolo, "el programa no pidió a weston la ventana maximizada")
-    e.tecla("F10")
-    codigo = e.esperar_fin(10)
-    comprobar(codigo == 0, f"el programa terminó con código {codigo}")
 
 
 def mirar_dibujo(img, ruta):
@@ -336,23 +303,6 @@ def mirar_dibujo(img, ruta):
                   "bienvenida y mayor que el puntero")
 
 
-def caso_partida(programa):
-    with Escritorio(programa, wayland=True) as e:
-        e.esperar_ventana()
-        esperar(lambda: cubierta(e), PLAZO, 0.1, "la ventana del juego tapa toda la pantalla")
-        esperar_estado(e, lambda p: len(p) == 4 and p[0] == PANEL0, "la partida inicial de 5 discos")
-        for k, (o, d) in enumerate(solucion(5)):
-            fila = FILAS[k % 3]
-            e.escribir(fila[o - 1] + fila[d - 1])
-            esperar_estado(e, lambda p: movimientos(p) == k + 1, f"la jugada {k + 1} ({o}→{d}) cuenta")
-        final = esperar_estado(e, lambda p: p[1] == "Llevas 31 movimientos" and VELOCIDAD.match(p[3]),
-                               "los textos del final")
-        ver("barra de estado al ganar", final)
-        e.tecla("F10")
-        codigo = e.esperar_fin(10)
-        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
-
-
 class WestonSinNombre(Escritorio):
     """The program in a Wayland session with neither WAYLAND_DISPLAY nor DISPLAY: weston's socket
     is also the runtime folder's default display, wayland-0."""
@@ -367,8 +317,38 @@ class WestonSinNombre(Escritorio):
         os.symlink(self.wayland_display, os.path.join(self.env["XDG_RUNTIME_DIR"], "wayland-0"))
 
 
-def caso_sin_nombre(programa):
-    with WestonSinNombre(programa) as e:
+def geometria_de_ventana(protocolo, titulo):
+    """(width, height) of the window geometry last given to weston for the toplevel with that
+    title: the window with the frame the program or Qt draws on it, without its shadow."""
+    m = re.search(r"(xdg_toplevel@\d+)\.set_title\(\"" + re.escape(titulo) + r"\"\)", protocolo)
+    if not m:
+        return None
+    superficie = re.search(r"(xdg_surface@\d+)\.get_toplevel\(new id " + re.escape(m.group(1)) + r"\)",
+                           protocolo)
+    tamanos = re.findall(re.escape(superficie.group(1)) + r"\.set_window_geometry\(\d+, \d+, (\d+), (\d+)\)",
+                         protocolo) if superficie else []
+    return tuple(map(int, tamanos[-1])) if tamanos else None
+
+
+class Wayland(CasoEscritorio):
+    @con_escritorio(wayland=True)
+    def test_partida(self):
+        e = self.e
+        e.esperar_ventana()
+        esperar(lambda: cubierta(e), PLAZO, 0.1, "la ventana del juego tapa toda la pantalla")
+        esperar_estado(e, lambda p: len(p) == 4 and p[0] == PANEL0, "la partida inicial de 5 discos")
+        for k, (o, d) in enumerate(solucion(5)):
+            fila = FILAS[k % 3]
+            e.escribir(fila[o - 1] + fila[d - 1])
+            esperar_estado(e, lambda p: movimientos(p) == k + 1, f"la jugada {k + 1} ({o}→{d}) cuenta")
+        final = esperar_estado(e, lambda p: p[1] == "Llevas 31 movimientos" and VELOCIDAD.match(p[3]),
+                               "los textos del final")
+        ver("barra de estado al ganar", final)
+        self.salir_con_f10()
+
+    @con_escritorio(WestonSinNombre)
+    def test_sin_nombre(self):
+        e = self.e
         e.esperar_ventana()
         esperar(lambda: cubierta(e), PLAZO, 0.1, "la ventana del juego tapa toda la pantalla")
         ver("a través de wayland-0", "el juego está en pantalla")
@@ -398,26 +378,13 @@ def caso_sin_nombre(programa):
             return sucesos and sucesos[-1] == "enter"
         esperar(teclado_de_vuelta, PLAZO, 0.05, "el juego recupera el teclado")
 
-
-def geometria_de_ventana(protocolo, titulo):
-    """(width, height) of the window geometry last given to weston for the toplevel with that
-    title: the window with the frame the program or Qt draws on it, without its shadow."""
-    m = re.search(r"(xdg_toplevel@\d+)\.set_title\(\"" + re.escape(titulo) + r"\"\)", protocolo)
-    if not m:
-        return None
-    superficie = re.search(r"(xdg_surface@\d+)\.get_toplevel\(new id " + re.escape(m.group(1)) + r"\)",
-                           protocolo)
-    tamanos = re.findall(re.escape(superficie.group(1)) + r"\.set_window_geometry\(\d+, \d+, (\d+), (\d+)\)",
-                         protocolo) if superficie else []
-    return tuple(map(int, tamanos[-1])) if tamanos else None
-
-
-def caso_cajas(programa):
-    """The settings dialog on weston, which decorates nothing: the program's own frame, one pixel
-    on each side and a bar with the close button, not Qt's (3 pixels a side, and minimise and
-    maximise buttons that have nothing to do on a fixed box); Esc closes it and the keys go back
-    to the game."""
-    with Escritorio(programa, wayland=True, entorno_programa={"WAYLAND_DEBUG": "client"}) as e:
+    @con_escritorio(wayland=True, entorno_programa={"WAYLAND_DEBUG": "client"})
+    def test_cajas(self):
+        """The settings dialog on weston, which decorates nothing: the program's own frame, one pixel
+        on each side and a bar with the close button, not Qt's (3 pixels a side, and minimise and
+        maximise buttons that have nothing to do on a fixed box); Esc closes it and the keys go back
+        to the game."""
+        e = self.e
         e.esperar_ventana()
         esperar(lambda: cubierta(e), PLAZO, 0.1, "la ventana del juego tapa toda la pantalla")
         esperar_estado(e, lambda p: len(p) == 4 and p[0] == PANEL0, "la partida inicial de 5 discos")
@@ -444,36 +411,43 @@ def caso_cajas(programa):
                 "el teclado vuelve a la ventana del juego")
         e.escribir("13")
         esperar_estado(e, lambda p: movimientos(p) == 1, "las cifras llegan al juego tras el diálogo")
-        e.tecla("F10")
-        codigo = e.esperar_fin(10)
-        comprobar(codigo == 0, f"el programa terminó con código {codigo}")
+        self.salir_con_f10()
 
 
-def main():
-    argumentos = argparse.ArgumentParser(description=__doc__)
-    argumentos.add_argument("programa", help="ruta del programa del juego")
-    argumentos.add_argument("caso", choices=("bienvenida", "partida", "sin_nombre", "cajas"))
-    argumentos.add_argument("--capturas", default=tempfile.gettempdir(),
-                            help="carpeta donde guardar la captura de la bienvenida")
-    argumentos.add_argument("--intento", type=int, default=0,
-                            help="un solo arranque del caso de la bienvenida (el caso los lanza él mismo)")
-    opciones = argumentos.parse_args()
-    t0 = time.monotonic()
-    if opciones.caso == "bienvenida" and opciones.intento == 0:
-        return bienvenida_en_intentos(opciones.programa, opciones.capturas)
-    if opciones.caso == "bienvenida":
-        codigo = caso_bienvenida(opciones.programa, opciones.capturas, opciones.intento)
-        if codigo:
-            return codigo
-    elif opciones.caso == "sin_nombre":
-        caso_sin_nombre(opciones.programa)
-    elif opciones.caso == "cajas":
-        caso_cajas(opciones.programa)
-    else:
-        caso_partida(opciones.programa)
-    print(f"bien: {opciones.caso} en Wayland en {time.monotonic() - t0:.1f} s")
-    return 0
+class UnArranqueBienvenida(CasoEscritorio):
+    """One start of the splash case. Started by BienvenidaWayland, whose HANOI_E2E_INTENTO says
+    which start it is: one whose splash could not be painted in time, with starts left, only
+    leaves its word in the file HANOI_E2E_SIN_PINTAR. Run by itself, it is the last start."""
+
+    lanzado_por_otro = True  # not a case of ctest's own
+
+    @con_escritorio(WestonConBienvenida)
+    def test_arranque(self):
+        e = self.e
+        intento = int(os.environ.get("HANOI_E2E_INTENTO", INTENTOS))
+        if e.sin_pintar and intento < INTENTOS:
+            ver("ms hasta la bienvenida y hasta el juego, sin bienvenida pintada; intento",
+                (e.sin_pintar, intento))
+            with open(os.environ["HANOI_E2E_SIN_PINTAR"], "w") as f:
+                f.write(f"{e.sin_pintar}\n")
+            return
+        mirar_bienvenida(e, e.ruta_captura)
+        self.salir_con_f10()
 
 
-if __name__ == "__main__":
-    ejecutar(main)
+class BienvenidaWayland(unittest.TestCase):
+    def test_bienvenida(self):
+        """A machine too busy to paint the splash in its 1.5 s gets another start, in a process
+        of its own (a test process can use only one desktop)."""
+        for intento in range(1, INTENTOS + 1):
+            with tempfile.TemporaryDirectory() as carpeta:
+                marca = os.path.join(carpeta, "sin-pintar")
+                # Killed with this process, if ctest cuts it: its own guardian then clears its desktop.
+                r = subprocess.run([sys.executable, "-B", "-m", "unittest", "-v",
+                                    f"{__name__}.UnArranqueBienvenida.test_arranque"],
+                                   cwd=os.path.dirname(os.path.abspath(__file__)),
+                                   env=dict(os.environ, HANOI_E2E_INTENTO=str(intento), HANOI_E2E_SIN_PINTAR=marca),
+                                   preexec_fn=muere_con_esta_prueba())
+                if not os.path.exists(marca):
+                    self.assertEqual(r.returncode, 0, f"el arranque {intento} de la bienvenida falló")
+                    return
