@@ -10,8 +10,9 @@ can talk to only one desktop):
         prueba_arranque.Arranque.test_arranque
 
 HANOI_PROGRAMA is the game to test (build/ui/hanoi of this checkout by default);
-HANOI_E2E_CAPTURAS a folder where the cases leave screenshots to look at (the system's
-temporary folder by default; the cases that only take them for a person save none without it);
+HANOI_E2E_CAPTURAS a folder where the cases leave screenshots to look at (the cases that only
+take them for a person save none without it; the others keep theirs in HANOI_E2E_GUARDADAS,
+which ctest names, or in the system's temporary folder);
 HANOI_E2E_CONSERVAR keeps the desktop's logs."""
 
 import collections
@@ -256,9 +257,17 @@ def captura_pedida(nombre):
 
 
 def ruta_captura(nombre):
-    """Where to save a screenshot the case always keeps."""
-    carpeta = os.environ.get("HANOI_E2E_CAPTURAS") or tempfile.gettempdir()
-    return os.path.join(carpeta, f"hanoi-{nombre}-{os.getpid()}.png")
+    """Where to save a screenshot the case always keeps: in HANOI_E2E_CAPTURAS if it names a
+    folder; else in HANOI_E2E_GUARDADAS (ctest names one in the build folder), one file a kind
+    that the next run replaces; else in the system's temporary folder."""
+    carpeta = os.environ.get("HANOI_E2E_CAPTURAS")
+    if carpeta:
+        return os.path.join(carpeta, f"hanoi-{nombre}-{os.getpid()}.png")
+    guardadas = os.environ.get("HANOI_E2E_GUARDADAS")
+    if guardadas:
+        os.makedirs(guardadas, exist_ok=True)
+        return os.path.join(guardadas, f"{nombre}.png")
+    return os.path.join(tempfile.gettempdir(), f"hanoi-{nombre}-{os.getpid()}.png")
 
 
 def con_escritorio(clase=Escritorio, **opciones):

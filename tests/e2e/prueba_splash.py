@@ -36,7 +36,8 @@ class EscritorioDeColor(Escritorio):
         entorno = {"QT_SCALE_FACTOR": str(escala)} if escala != 1 else {}
         (self.ancho_splash, self.alto_splash), pantalla = TAMANOS[escala]
         super().__init__(programa, ancho=pantalla[0], alto=pantalla[1], entorno_programa=entorno)
-        self.ruta_captura = ruta_captura("splash")
+        self.escala = escala
+        self.ruta_captura = ruta_captura(f"splash-x{escala}")
         self.lanzado = None
         self.visto = None
         self.splash = None
@@ -136,7 +137,7 @@ class Bienvenida(CasoEscritorio):
             c = capturar(e).colores(x, y, an, al, paso=2)
             return c[ESCRITORIO] == 0
         esperar(tapada, PLAZO, 0.1, "la ventana del juego tapa el sitio de la bienvenida")
-        ruta_despues = ruta_captura("splash-despues")
+        ruta_despues = ruta_captura(f"splash-x{e.escala}-despues")
         despues = capturar(e, ruta_despues)
         ver("captura con el juego", ruta_despues)
         iguales = sum(1 for fy in range(y, y + al, 3) for fx in range(x, x + an, 3)
