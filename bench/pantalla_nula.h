@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A display that draws nothing: what is left of a move is the engine's own work.
+// A display that draws nothing: what is left of a move is the engine's own work
+// (the engine benchmark), or the engine's answer alone (the random play's model).
 #pragma once
 
 #include "pantalla.h"

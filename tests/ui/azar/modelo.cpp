@@ -5,6 +5,7 @@
 #include "conductor.h"
 #include "control.h"
 #include "geometria.h"
+#include "pantalla_nula.h"
 #include "registro.h"
 #include "textos.h"
 
@@ -26,38 +27,6 @@ const QColor Verde(0, 128, 0);
 const QColor Granate(128, 0, 0);
 
 std::string s(const QString& q) { return q.toStdString(); }
-
-// A display that draws nothing, for the engine's own answer to a configuration.
-class PantallaMuda : public Pantalla {
-  public:
-    void destruirTablero() override {}
-    void crearTablero() override {}
-    void tamanoTablero(int& ancho, int& alto) override {
-        ancho = 800;
-        alto = 400;
-    }
-    Figura* crearPalo() override { return &figura_; }
-    Figura* crearDisco() override { return &figura_; }
-    void colorear(Figura*, Color) override {}
-    void situar(Figura*, int, int) override {}
-    void dimensionar(Figura*, int, int, int, int) override {}
-    void ocultar(Figura*) override {}
-    void mostrar(Figura*) override {}
-    void redimensionar() override {}
-    void repintar() override {}
-    void pausa(int) override {}
-    void pitido() override {}
-    void cronometro(bool) override {}
-    void escribirPanel(PanelEstado, std::string_view) override {}
-    void mostrarMensaje(std::string_view) override {}
-    void avisoAuto() override {}
-    void conectarBotones(bool) override {}
-    void procesarEventos() override {}
-    std::uint32_t tick() override { return 0; }
-
-  private:
-    Figura figura_;
-};
 
 std::string lugar(const QRect& g) {
     return std::to_string(g.x()) + "," + std::to_string(g.y()) + " " + std::to_string(g.width()) +
@@ -232,7 +201,8 @@ int torreDeTecla(char c) {
 }
 
 Configuracion configuracionEsperada(std::string_view discos, std::string_view velocidad) {
-    PantallaMuda pantalla;
+    // A display that draws nothing, for the engine's own answer.
+    PantallaNula pantalla(true);
     Juego juego(pantalla);
     juego.FormCreate();
     return juego.AceptarConfiguracion(discos, velocidad);
