@@ -98,6 +98,44 @@ def acabar_con_carpeta(carpeta, excepto=()):
     return procesos_de_carpeta(carpeta, excepto)
 
 
+def quitar_cerrojos_x(pids):
+    """Removes the lock file and the socket of every X display whose server was one of `pids` and
+    is gone. A server that ends without its own clean-up leaves them behind (GNOME Shell's
+    XWayland displays, when the shell is stopped; an Xvfb killed with SIGKILL), and nobody else
+    on the machine can then take that display number."""
+    pids = set(pids)
+    for _ in range(20):
+        vivos = False
+        for nombre in os.listdir("/tmp"):
+            m = re.fullmatch(r"\.X(\d+)-lock", nombre)
+            if not m:
+                continue
+            cerrojo = os.path.join("/tmp", nombre)
+            try:
+                with open(cerrojo) as f:
+                    pid = int(f.read().strip())
+            except (OSError, ValueError):
+                continue
+            if pid not in pids:
+                continue
+            try:
+                with open(f"/proc/{pid}/stat") as f:
+                    estado = f.read().rpartition(")")[2].split()[0]
+            except (OSError, IndexError):
+                estado = None  # gone
+            if estado not in (None, "Z"):  # a zombie serves no display any more
+                vivos = True  # still dying
+                continue
+            for ruta in (cerrojo, f"/tmp/.X11-unix/X{m.group(1)}"):
+                try:
+                    os.unlink(ruta)
+                except OSError:
+                    pass
+        if not vivos:
+            return
+        time.sleep(0.05)
+
+
 def _guardian():
     """Lives apart from the test, in a session of its own, and acts only if the test dies
     without saying "fin" (SIGKILL, which is what ctest sends when a test's time is up): then it
@@ -126,6 +164,7 @@ def _guardian():
     if directorio:
         acabar_con_carpeta(directorio)
         shutil.rmtree(directorio, ignore_errors=True)
+    quitar_cerrojos_x(grupos + pids)
 
 
 # A bus of the GNOME desktop's own, on a socket of its own, that lets everyone do everything.
@@ -672,6 +711,7 @@ class Escritorio:
                 cola = self._cola_registro(nombre)
                 if cola.strip():
                     print(f"--- registro de {nombre} ---\n{cola}", file=sys.stderr)
+        lanzados = [proceso.pid for _, proceso in self._procesos]
         # In reverse order: the program before its desktop.
         for nombre, proceso in reversed(self._procesos):
             self._matar_grupo(proceso)
@@ -693,6 +733,7 @@ class Escritorio:
         quedan = acabar_con_carpeta(self._dir, (self._pid_guardian,))
         if quedan:
             print(f"no pude acabar con los procesos {quedan} del escritorio", file=sys.stderr)
+        quitar_cerrojos_x(lanzados)
         if os.environ.get("HANOI_E2E_CONSERVAR"):
             print(f"registros en {self._dir}", file=sys.stderr)
         else:
