@@ -15,10 +15,17 @@ from entorno import PLAZO, esperar, muere_con_esta_prueba, procesos_de_carpeta
 
 ENTORNO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "entorno.py")
 
+# The X display and the pid its lock file names into $1.x (nothing if that pid is not running:
+# a stale lock of somebody else's).
+PANTALLA = r"""
+servidor=$(tr -d ' ' <"/tmp/.X${DISPLAY#:}-lock" 2>/dev/null || true)
+if [ -n "$servidor" ] && [ -e "/proc/$servidor" ]; then echo "$DISPLAY $servidor" >"$1.x"; else : >"$1.x"; fi
+"""
+
 # On the first desktop, openbox manages the display; on weston's, the socket named is there.
-# Then the folders of both into $1 and the X display into $1.x, a daemon that leaves its session,
-# $2 seconds' sleep, status 7.
-ORDEN = r"""
+# Then the folders of both into $1, the display into $1.x, a daemon that leaves its session, $2
+# seconds' sleep, status 7.
+ORDEN = PANTALLA + r"""
 set -eu
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 mapfile -t weston <"$HANOI_ESCRITORIOS/weston"
@@ -26,7 +33,6 @@ test ! -s "$HANOI_ESCRITORIOS/x11"
 env "${weston[@]}" sh -c 'test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" && test "$QT_QPA_PLATFORM" = wayland'
 { dirname "$XDG_RUNTIME_DIR"; env "${weston[@]}" sh -c 'dirname "$XDG_RUNTIME_DIR"'; } >"$1.tmp"
 setsid -f sleep 600 </dev/null >/dev/null 2>&1
-echo "$DISPLAY" >"$1.x"
 mv "$1.tmp" "$1"
 sleep "$2"
 exit 7
@@ -55,19 +61,21 @@ class Orden(unittest.TestCase):
         for carpeta in carpetas:
             esperar(lambda: not procesos_de_carpeta(carpeta) and not os.path.exists(carpeta), PLAZO, 0.1,
                     f"nada queda de {carpeta}: ni la carpeta ni un proceso que la nombre")
-        # Nor the X display's lock file, which would keep its number from anybody else; one there
-        # may only be a new server's, alive.
+        # Nor the lock file of its X server, which would keep the display's number from anybody
+        # else; one there may only be a new server's.
         with open(self.salida + ".x") as f:
-            numero = f.read().strip().lstrip(":")
-        cerrojo = f"/tmp/.X{numero}-lock"
+            pantalla = f.read().split()
+        if not pantalla:
+            return
+        cerrojo, servidor = f"/tmp/.X{pantalla[0].lstrip(':')}-lock", pantalla[1]
 
         def libre():
             try:
                 with open(cerrojo) as f:
-                    return os.path.exists(f"/proc/{int(f.read().strip())}")
+                    return f.read().strip() != servidor
             except FileNotFoundError:
                 return True
-        esperar(libre, PLAZO, 0.1, f"{cerrojo} no queda de un servidor que ya no está")
+        esperar(libre, PLAZO, 0.1, f"{cerrojo} no queda de su servidor {servidor}, que ya no está")
 
     def test_estado_y_limpieza(self):
         harness = self.lanzar(0)
@@ -78,7 +86,7 @@ class Orden(unittest.TestCase):
         """GNOME Shell's XWayland takes X display numbers of its own, whose lock files the shell
         leaves behind when it is stopped: the harness removes them."""
         harness = subprocess.Popen([sys.executable, "-B", ENTORNO, "--sin-bus", "--escritorio", "gnome", "--",
-                                    "sh", "-c", 'echo "$DISPLAY" >"$1.x"', "orden", self.salida],
+                                    "sh", "-c", PANTALLA, "orden", self.salida],
                                    stdin=subprocess.DEVNULL, preexec_fn=muere_con_esta_prueba(grupo_propio=True))
         self.assertEqual(harness.wait(3 * PLAZO), 0, "the harness ends with the command's status")
         self.esperar_limpieza([])
