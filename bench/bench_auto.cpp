@@ -335,6 +335,15 @@ double motorSolo(int discos, double segundos, long long& movimientos, double& us
     return movimientos / usados;
 }
 
+// A round whose window is not maximised and active is not the game as
+// played; it still runs, and says so beside its figures.
+void avisarSiNoMaximizada(bool lista, const char* ventana, int ronda) {
+    if (!lista) {
+        std::printf("(!) ronda %d: la ventana %s no llegó a estar maximizada y activa\n", ronda + 1,
+                    ventana);
+    }
+}
+
 void imprimirRondas(const char* nombre, const std::vector<double>& v) {
     std::printf("%-22s", nombre);
     for (double x : v) {
@@ -405,11 +414,16 @@ int main(int argc, char** argv) {
     const bool conSuelo = op.partes.find('c') != std::string::npos;
     std::vector<double> ventana, pintura;
     bool completas = true;
-    fPrincipal->hide();
+    // The game window stays as start-up left it, maximised and active, for
+    // its first round: one hidden and shown again is not always given the
+    // focus back by the window manager.
+    if (!conVentana) {
+        fPrincipal->hide();
+    }
     for (int r = 0; r < op.rondas; ++r) {
         long long m = 0;
         if (conVentana) {
-            bench::mostrarMaximizada(fPrincipal);
+            avisarSiNoMaximizada(bench::mostrarMaximizada(fPrincipal), "del juego", r);
             if (cronometrada) {
                 cronometrada->reiniciar();
             }
@@ -425,7 +439,7 @@ int main(int argc, char** argv) {
             fPrincipal->hide();
         }
         if (conSuelo) {
-            bench::mostrarMaximizada(&ventanaSuelo);
+            avisarSiNoMaximizada(bench::mostrarMaximizada(&ventanaSuelo), "del suelo", r);
             const double cpu0 = segundosCpu();
             const ContadorX x0 = leerContadorX();
             pintura.push_back(rondaSuelo(suelo, m));
