@@ -99,29 +99,42 @@ const QPixmap& Tablero::dibujoRedondeado(int ancho, int alto, QColor color) {
 
 const QPixmap& Tablero::dibujoOpaco(const Forma& disco, const Fondo& fondo, const Forma* banda) {
     const Clave clave{disco.width(), disco.height(), disco.color().rgba(), fondo};
-    auto it = opacos_.constFind(clave);
-    if (it != opacos_.constEnd())
-        return *it;
-    if (opacos_.size() >= 256)
-        opacos_.clear();
-    QPixmap dibujo(disco.width(), disco.height());
-    {
-        QPainter p(&dibujo);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.fillRect(dibujo.rect(), QColor::fromRgba(fondo.cara));
-        p.translate(-disco.geometry().topLeft());
-        if (banda)
-            banda->pintar(p, disco.geometry());
-        disco.pintar(p, disco.geometry());
+    for (const Reciente& r : recientes_) {
+        if (r.clave == clave && !r.dibujo.isNull())
+            return r.dibujo;
     }
-    return *opacos_.insert(clave, dibujo);
+    auto it = opacos_.constFind(clave);
+    if (it == opacos_.constEnd()) {
+        if (opacos_.size() >= 256)
+            olvidarDibujos();
+        QPixmap dibujo(disco.width(), disco.height());
+        {
+            QPainter p(&dibujo);
+            p.fillRect(dibujo.rect(), QColor::fromRgba(fondo.cara));
+            p.translate(-disco.geometry().topLeft());
+            if (banda)
+                banda->pintar(p, disco.geometry());
+            disco.pintar(p, disco.geometry());
+        }
+        it = opacos_.insert(clave, dibujo);
+    }
+    Reciente& r = recientes_[siguienteReciente_];
+    siguienteReciente_ = (siguienteReciente_ + 1) % recientes_.size();
+    r.clave = clave;
+    r.dibujo = *it;
+    return r.dibujo;
+}
+
+void Tablero::olvidarDibujos() {
+    opacos_.clear();
+    recientes_.fill(Reciente{});
 }
 
 // A zone inside one disc, with nothing over it and nothing under it but the
 // face and its peg, is one copy of a picture made once. Most repaints of a
 // game are such zones: the disc that turns green, the one that turns back
 // to maroon, the disc at its new place.
-bool Tablero::pintarOpaco(QPainter& p, const QRect& zona) {
+bool Tablero::pintarOpaco(QPainter& p, const QRect& zona, QRgb cara) {
     const Forma* disco = nullptr;
     const Forma* banda = nullptr;
     for (auto it = formas_.rbegin(); it != formas_.rend(); ++it) {
@@ -141,7 +154,7 @@ bool Tablero::pintarOpaco(QPainter& p, const QRect& zona) {
     if (!disco)
         return false;
     Fondo fondo;
-    fondo.cara = palette().color(backgroundRole()).rgba();
+    fondo.cara = cara;
     if (banda) {
         const QRect r = banda->geometry().translated(-disco->geometry().topLeft()) &
                         QRect(-1, -1, disco->width() + 2, disco->height() + 2);
@@ -159,13 +172,13 @@ bool Tablero::pintarOpaco(QPainter& p, const QRect& zona) {
 void Tablero::resizeEvent(QResizeEvent* evento) {
     QFrame::resizeEvent(evento);
     dibujos_.clear();
-    opacos_.clear();
+    olvidarDibujos();
 }
 
 void Tablero::changeEvent(QEvent* evento) {
     QFrame::changeEvent(evento);
     if (evento->type() == QEvent::PaletteChange)
-        opacos_.clear();
+        olvidarDibujos();
 }
 
 void Tablero::paintEvent(QPaintEvent* evento) {
@@ -173,13 +186,12 @@ void Tablero::paintEvent(QPaintEvent* evento) {
     // them are drawn, not all those under the rectangle that spans both.
     const QRegion& area = evento->region();
     cambios_ -= area;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    QPainter p(this); // aliased, as a painter starts
     const QRect dentro = contentsRect();
     const QColor cara = palette().color(backgroundRole());
     for (const QRect& zona : area) {
         const bool enBorde = !dentro.contains(zona);
-        if (!enBorde && pintarOpaco(p, zona))
+        if (!enBorde && pintarOpaco(p, zona, cara.rgba()))
             continue;
         p.fillRect(zona, cara);
         // A zone that reaches the edge draws the bevel within itself; the
@@ -191,7 +203,7 @@ void Tablero::paintEvent(QPaintEvent* evento) {
             p.restore();
         }
         for (const Forma* f : formas_) {
-            if (f->isVisible()) {
+            if (f->isVisible() && f->geometry().intersects(zona)) {
                 f->pintar(p, zona);
             }
         }

@@ -10,6 +10,7 @@
 #include <QRgb>
 #include <QTimer>
 
+#include <array>
 #include <vector>
 
 class Forma;
@@ -80,13 +81,22 @@ class Tablero : public QFrame {
         }
     };
 
-    bool pintarOpaco(QPainter& p, const QRect& zona);
+    bool pintarOpaco(QPainter& p, const QRect& zona, QRgb cara);
     const QPixmap& dibujoOpaco(const Forma& disco, const Fondo& fondo, const Forma* banda);
+    void olvidarDibujos();
 
     std::vector<Forma*> formas_;
     QHash<quint64, QPixmap> dibujos_;
     QHash<Clave, QPixmap> opacos_; // discs composed with what is behind them
-    QRegion cambios_;              // changed by the shapes and not drawn yet
+    // The last few of them, looked up before the table: a solution moves the
+    // smallest discs most, each in two colours.
+    struct Reciente {
+        Clave clave{};
+        QPixmap dibujo;
+    };
+    std::array<Reciente, 8> recientes_;
+    size_t siguienteReciente_ = 0;
+    QRegion cambios_; // changed by the shapes and not drawn yet
     bool diferido_ = false;
     bool pintado_ = false; // drawn by repintarCambios() since the watch last looked
     QTimer* vigia_ = nullptr;
