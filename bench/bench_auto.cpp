@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cstring>
 #include <dlfcn.h>
 #include <memory>
 #include <sys/resource.h>
@@ -344,12 +345,14 @@ void avisarSiNoMaximizada(bool lista, const char* ventana, int ronda) {
     }
 }
 
-void imprimirRondas(const char* nombre, const std::vector<double>& v) {
+void imprimirRondas(const char* nombre, const std::vector<double>& v,
+                    const char* unidad = "mov/s") {
+    const bool fino = std::strcmp(unidad, "us") == 0;
     std::printf("%-22s", nombre);
     for (double x : v) {
-        std::printf(" %10.0f", x);
+        std::printf(fino ? " %10.1f" : " %10.0f", x);
     }
-    std::printf("   mediana %10.0f mov/s\n", mediana(v));
+    std::printf(fino ? "   mediana %10.1f %s\n" : "   mediana %10.0f %s\n", mediana(v), unidad);
 }
 
 } // namespace
@@ -413,6 +416,7 @@ int main(int argc, char** argv) {
     const bool conMotor = op.partes.find('b') != std::string::npos;
     const bool conSuelo = op.partes.find('c') != std::string::npos;
     std::vector<double> ventana, pintura;
+    std::vector<double> cpuVentana, cpuSuelo; // microseconds of this process's CPU a move
     bool completas = true;
     // The game window stays as start-up left it, maximised and active, for
     // its first round: one hidden and shown again is not always given the
@@ -431,6 +435,7 @@ int main(int argc, char** argv) {
             const double cpu0 = segundosCpu();
             const ContadorX x0 = leerContadorX();
             ventana.push_back(rondaVentana(op.discos, m));
+            cpuVentana.push_back(m > 0 ? 1e6 * (segundosCpu() - cpu0) / m : 0);
             if (cronometrada && r == op.rondas - 1) {
                 imprimirDesglose(*cronometrada, m, bench::segundosDesde(t0), segundosCpu() - cpu0);
                 imprimirContadorX("(a)", x0, m);
@@ -443,9 +448,8 @@ int main(int argc, char** argv) {
             const double cpu0 = segundosCpu();
             const ContadorX x0 = leerContadorX();
             pintura.push_back(rondaSuelo(suelo, m));
+            cpuSuelo.push_back(m > 0 ? 1e6 * (segundosCpu() - cpu0) / m : 0);
             if (op.desglose && r == op.rondas - 1) {
-                std::printf("(c): %.1f us de CPU de este proceso por movimiento\n",
-                            1e6 * (segundosCpu() - cpu0) / m);
                 imprimirContadorX("(c)", x0, m);
             }
             completas = completas && m == porSolucion;
@@ -459,6 +463,14 @@ int main(int argc, char** argv) {
     }
     if (conSuelo) {
         imprimirRondas("(c) suelo de pintura", pintura);
+    }
+    // The CPU this process spent a move, the X server's apart: what the
+    // game's own work adds shows here with less of the machine's noise.
+    if (conVentana) {
+        imprimirRondas("(a) CPU us/mov", cpuVentana, "us");
+    }
+    if (conSuelo) {
+        imprimirRondas("(c) CPU us/mov", cpuSuelo, "us");
     }
     if (conMotor) {
         long long movMotor = 0;
