@@ -66,9 +66,10 @@ double mediana(std::vector<double> v) {
 // an opaque board-sized canvas; each move is two synchronous repaints, each
 // brought to the X server before it returns: the previous disc back to maroon
 // with this disc green at its source, then its old place cleared and its new
-// place green. Each rectangle is one plain fill, the cheapest way Qt has to
-// put those pixels there. Events are processed after every even move, as the
-// solution does, and show the maroon of the disc just moved.
+// place green. Each rectangle is one plain fill, clipped to itself, the
+// cheapest way Qt has to put those pixels there. Events are processed after
+// every even move, as the solution does, and show the maroon of the disc
+// just moved.
 class Lienzo : public QWidget {
   public:
     explicit Lienzo(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -79,10 +80,16 @@ class Lienzo : public QWidget {
     Zona zonas[2];
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* evento) override {
         QPainter p(this);
+        // As the board does: under a clip of several rectangles Qt fills
+        // through spans, so each rectangle is clipped to itself.
+        const bool varias = evento->region().rectCount() > 1;
         for (const Zona& z : zonas) {
             if (!z.rect.isEmpty()) {
+                if (varias) {
+                    p.setClipRect(z.rect);
+                }
                 p.fillRect(z.rect, z.color);
             }
         }
