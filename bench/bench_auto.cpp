@@ -426,8 +426,9 @@ int main(int argc, char** argv) {
     std::vector<double> cpuVentana, cpuSuelo; // microseconds of this process's CPU a move
     bool completas = true;
     // The game window stays as start-up left it, maximised and active, for
-    // its first round: one hidden and shown again is not always given the
-    // focus back by the window manager.
+    // its first round, and each window stays up between its rounds when the
+    // other does not run: one hidden and shown again with nothing else on
+    // the screen is not given the focus back by the window manager.
     if (!conVentana) {
         fPrincipal->hide();
     }
@@ -448,7 +449,9 @@ int main(int argc, char** argv) {
                 imprimirContadorX("(a)", x0, m);
             }
             completas = completas && m == porSolucion;
-            fPrincipal->hide();
+            if (conSuelo) {
+                fPrincipal->hide();
+            }
         }
         if (conSuelo) {
             avisarSiNoMaximizada(bench::mostrarMaximizada(&ventanaSuelo), "del suelo", r);
@@ -460,7 +463,9 @@ int main(int argc, char** argv) {
                 imprimirContadorX("(c)", x0, m);
             }
             completas = completas && m == porSolucion;
-            ventanaSuelo.hide();
+            if (conVentana) {
+                ventanaSuelo.hide();
+            }
         }
         bench::procesarDurante(50);
     }
