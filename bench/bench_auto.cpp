@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cstring>
 #include <dlfcn.h>
 #include <memory>
 #include <sys/resource.h>
@@ -65,9 +66,10 @@ double mediana(std::vector<double> v) {
 // an opaque board-sized canvas; each move is two synchronous repaints, each
 // brought to the X server before it returns: the previous disc back to maroon
 // with this disc green at its source, then its old place cleared and its new
-// place green. Each rectangle is one plain fill, the cheapest way Qt has to
-// put those pixels there. Events are processed after every even move, as the
-// solution does, and show the maroon of the disc just moved.
+// place green. Each rectangle is one plain fill, clipped to itself, the
+// cheapest way Qt has to put those pixels there. Events are processed after
+// every even move, as the solution does, and show the maroon of the disc
+// just moved.
 class Lienzo : public QWidget {
   public:
     explicit Lienzo(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -78,10 +80,16 @@ class Lienzo : public QWidget {
     Zona zonas[2];
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* evento) override {
         QPainter p(this);
+        // As the board does: under a clip of several rectangles Qt fills
+        // through spans, so each rectangle is clipped to itself.
+        const bool varias = evento->region().rectCount() > 1;
         for (const Zona& z : zonas) {
             if (!z.rect.isEmpty()) {
+                if (varias) {
+                    p.setClipRect(z.rect);
+                }
                 p.fillRect(z.rect, z.color);
             }
         }
@@ -335,12 +343,23 @@ double motorSolo(int discos, double segundos, long long& movimientos, double& us
     return movimientos / usados;
 }
 
-void imprimirRondas(const char* nombre, const std::vector<double>& v) {
+// A round whose window is not maximised and active is not the game as
+// played; it still runs, and says so beside its figures.
+void avisarSiNoMaximizada(bool lista, const char* ventana, int ronda) {
+    if (!lista) {
+        std::printf("(!) ronda %d: la ventana %s no llegó a estar maximizada y activa\n", ronda + 1,
+                    ventana);
+    }
+}
+
+void imprimirRondas(const char* nombre, const std::vector<double>& v,
+                    const char* unidad = "mov/s") {
+    const bool fino = std::strcmp(unidad, "us") == 0;
     std::printf("%-22s", nombre);
     for (double x : v) {
-        std::printf(" %10.0f", x);
+        std::printf(fino ? " %10.1f" : " %10.0f", x);
     }
-    std::printf("   mediana %10.0f mov/s\n", mediana(v));
+    std::printf(fino ? "   mediana %10.1f %s\n" : "   mediana %10.0f %s\n", mediana(v), unidad);
 }
 
 } // namespace
@@ -404,12 +423,19 @@ int main(int argc, char** argv) {
     const bool conMotor = op.partes.find('b') != std::string::npos;
     const bool conSuelo = op.partes.find('c') != std::string::npos;
     std::vector<double> ventana, pintura;
+    std::vector<double> cpuVentana, cpuSuelo; // microseconds of this process's CPU a move
     bool completas = true;
-    fPrincipal->hide();
+    // The game window stays as start-up left it, maximised and active, for
+    // its first round, and each window stays up between its rounds when the
+    // other does not run: one hidden and shown again with nothing else on
+    // the screen is not given the focus back by the window manager.
+    if (!conVentana) {
+        fPrincipal->hide();
+    }
     for (int r = 0; r < op.rondas; ++r) {
         long long m = 0;
         if (conVentana) {
-            bench::mostrarMaximizada(fPrincipal);
+            avisarSiNoMaximizada(bench::mostrarMaximizada(fPrincipal), "del juego", r);
             if (cronometrada) {
                 cronometrada->reiniciar();
             }
@@ -417,25 +443,29 @@ int main(int argc, char** argv) {
             const double cpu0 = segundosCpu();
             const ContadorX x0 = leerContadorX();
             ventana.push_back(rondaVentana(op.discos, m));
+            cpuVentana.push_back(m > 0 ? 1e6 * (segundosCpu() - cpu0) / m : 0);
             if (cronometrada && r == op.rondas - 1) {
                 imprimirDesglose(*cronometrada, m, bench::segundosDesde(t0), segundosCpu() - cpu0);
                 imprimirContadorX("(a)", x0, m);
             }
             completas = completas && m == porSolucion;
-            fPrincipal->hide();
+            if (conSuelo) {
+                fPrincipal->hide();
+            }
         }
         if (conSuelo) {
-            bench::mostrarMaximizada(&ventanaSuelo);
+            avisarSiNoMaximizada(bench::mostrarMaximizada(&ventanaSuelo), "del suelo", r);
             const double cpu0 = segundosCpu();
             const ContadorX x0 = leerContadorX();
             pintura.push_back(rondaSuelo(suelo, m));
+            cpuSuelo.push_back(m > 0 ? 1e6 * (segundosCpu() - cpu0) / m : 0);
             if (op.desglose && r == op.rondas - 1) {
-                std::printf("(c): %.1f us de CPU de este proceso por movimiento\n",
-                            1e6 * (segundosCpu() - cpu0) / m);
                 imprimirContadorX("(c)", x0, m);
             }
             completas = completas && m == porSolucion;
-            ventanaSuelo.hide();
+            if (conVentana) {
+                ventanaSuelo.hide();
+            }
         }
         bench::procesarDurante(50);
     }
@@ -445,6 +475,14 @@ int main(int argc, char** argv) {
     }
     if (conSuelo) {
         imprimirRondas("(c) suelo de pintura", pintura);
+    }
+    // The CPU this process spent a move, the X server's apart: what the
+    // game's own work adds shows here with less of the machine's noise.
+    if (conVentana) {
+        imprimirRondas("(a) CPU us/mov", cpuVentana, "us");
+    }
+    if (conSuelo) {
+        imprimirRondas("(c) CPU us/mov", cpuSuelo, "us");
     }
     if (conMotor) {
         long long movMotor = 0;

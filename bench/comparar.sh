@@ -32,24 +32,32 @@ construir() { # $1 = source tree, $2 = build folder
 construir "$arbol_antes" build-bench-antes/build
 construir . build-bench
 
-cifra() { awk '/^\('"$1"'\) / { print $(NF - 1) }'; }
+# $1 = the measure, a or c; $2 = what of it: the moves a second or the CPU a move
+cifra() { awk '/^\('"$1"'\) '"${2:-[vs]}"'/ { print $(NF - 1) }'; }
 echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $nucleos, carga $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== antes: $(git -C "$arbol_antes" log --oneline -1 | cut -c1-60)"
 echo "== ahora: $(git log --oneline -1 | cut -c1-60)"
-a_antes=() a_ahora=() c_ahora=()
+a_antes=() a_ahora=() c_ahora=() cpu_antes=() cpu_ahora=() cpu_suelo=()
 for r in $(seq "$rondas"); do
   salida_antes=$(build-bench-antes/build/bench/bench_auto --discos 16 --rondas 1 --partes a)
   salida_ahora=$(build-bench/bench/bench_auto --discos 16 --rondas 1 --partes ac)
   a_antes+=("$(cifra a <<<"$salida_antes")")
   a_ahora+=("$(cifra a <<<"$salida_ahora")")
   c_ahora+=("$(cifra c <<<"$salida_ahora")")
-  echo "ronda $r: antes ${a_antes[-1]} mov/s, ahora ${a_ahora[-1]} mov/s, suelo ${c_ahora[-1]} mov/s"
+  # An earlier benchmark may not tell its CPU.
+  cpu_antes+=("$(cifra a CPU <<<"$salida_antes")") cpu_ahora+=("$(cifra a CPU <<<"$salida_ahora")")
+  cpu_suelo+=("$(cifra c CPU <<<"$salida_ahora")")
+  grep -F '(!)' <<<"$salida_antes$salida_ahora" || true
+  echo "ronda $r: antes ${a_antes[-1]} mov/s, ahora ${a_ahora[-1]} mov/s, suelo ${c_ahora[-1]} mov/s;" \
+    "CPU por movimiento: antes ${cpu_antes[-1]:-?} us, ahora ${cpu_ahora[-1]} us, suelo ${cpu_suelo[-1]} us"
 done
 mediana() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ma=$(mediana "${a_antes[@]}") mh=$(mediana "${a_ahora[@]}") mc=$(mediana "${c_ahora[@]}")
 awk -v a="$ma" -v h="$mh" -v c="$mc" 'BEGIN {
   printf "medianas: antes %d, ahora %d, suelo %d mov/s; ahora/antes %.2f (objetivo >= 3), ahora/suelo %.3f (objetivo >= 0.9)\n", a, h, c, h / a, h / c
 }'
+ca=$(mediana "${cpu_antes[@]}") ch=$(mediana "${cpu_ahora[@]}") cs=$(mediana "${cpu_suelo[@]}")
+echo "CPU por movimiento, medianas: antes ${ca:-?} us, ahora $ch us, suelo $cs us"
 echo
 for b in build-bench-antes/build build-bench; do
   echo "== reposo, $b"

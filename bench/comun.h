@@ -37,10 +37,16 @@ inline void procesarDurante(int ms) {
     }
 }
 
-// Shows a window maximised and returns once it is exposed and its size has
-// held still for a while: a window manager maximises after the first map.
+// Shows a window maximised and active, as a person plays in it, and returns
+// once it is exposed, active and its size has held still for a while: a
+// window manager maximises after the first map, and may leave a window that
+// comes back after another one unfocused. A window that is not active costs
+// Qt more at every paint (each palette lookup asks the style whether
+// activation is shared), so a round in one would not be the game as played.
 inline bool mostrarMaximizada(QWidget* w, int limiteMs = 5000) {
     w->showMaximized();
+    w->raise();
+    w->activateWindow();
     QElapsedTimer t;
     t.start();
     QSize ultimo;
@@ -52,7 +58,8 @@ inline bool mostrarMaximizada(QWidget* w, int limiteMs = 5000) {
             ultimo = w->size();
             estableDesde = t.elapsed();
         }
-        if (expuesta && t.elapsed() - estableDesde > 300) {
+        if (expuesta && w->isActiveWindow() && w->isMaximized() &&
+            t.elapsed() - estableDesde > 300) {
             return true;
         }
     }
@@ -72,7 +79,7 @@ inline void arrancar(TfPrincipal* principal = nullptr) {
     CrearVentanas(Splash::Sin, principal);
     cerrarAvisos();
     if (!mostrarMaximizada(fPrincipal)) {
-        std::printf("(!) la ventana del juego no llegó a mostrarse maximizada\n");
+        std::printf("(!) la ventana del juego no llegó a mostrarse maximizada y activa\n");
     }
 }
 

@@ -235,17 +235,23 @@ class PruebaForma : public QObject {
             formasDeDisco.last()->setGeometry(r);
         }
         // Twice, the second time in another colour: nothing drawn for the
-        // first may stand for the second.
+        // first may stand for the second. The zone alone, and with a bare
+        // stretch of face far from it in the same paint, as a move repaints
+        // two places at once.
+        const QRect lejos(100, 70, 15, 10);
         for (const QColor& color : {Granate, Verde}) {
             formasDeDisco.last()->setColor(color);
             QImage entero(panel.size(), QImage::Format_RGB32);
             panel.render(&entero);
-            QImage parte(panel.size(), QImage::Format_RGB32);
-            parte.fill(Qt::magenta);
-            panel.render(&parte, zona.topLeft(), QRegion(zona));
-            for (int y = zona.top(); y <= zona.bottom(); ++y)
-                for (int x = zona.left(); x <= zona.right(); ++x)
-                    QCOMPARE(parte.pixel(x, y), entero.pixel(x, y));
+            for (const QRegion& region : {QRegion(zona), QRegion(zona) + lejos}) {
+                QImage parte(panel.size(), QImage::Format_RGB32);
+                parte.fill(Qt::magenta);
+                panel.render(&parte, region.boundingRect().topLeft(), region);
+                for (const QRect& r : region)
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        for (int x = r.left(); x <= r.right(); ++x)
+                            QCOMPARE(parte.pixel(x, y), entero.pixel(x, y));
+            }
         }
     }
 

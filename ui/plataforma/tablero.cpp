@@ -97,75 +97,102 @@ const QPixmap& Tablero::dibujoRedondeado(int ancho, int alto, QColor color) {
     return *dibujos_.insert(clave, dibujo);
 }
 
-const QPixmap& Tablero::dibujoOpaco(const Forma& disco, const Fondo& fondo, const Forma* banda) {
-    const Clave clave{disco.width(), disco.height(), disco.color().rgba(), fondo};
-    auto it = opacos_.constFind(clave);
-    if (it != opacos_.constEnd())
-        return *it;
-    if (opacos_.size() >= 256)
-        opacos_.clear();
-    QPixmap dibujo(disco.width(), disco.height());
-    {
-        QPainter p(&dibujo);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.fillRect(dibujo.rect(), QColor::fromRgba(fondo.cara));
-        p.translate(-disco.geometry().topLeft());
-        if (banda)
-            banda->pintar(p, disco.geometry());
-        disco.pintar(p, disco.geometry());
+const QPixmap& Tablero::dibujoOpaco(const QRect& marco, const Forma* disco, const Fondo& fondo,
+                                    const Forma* banda) {
+    const Clave clave{marco.width(), marco.height(), disco != nullptr,
+                      disco ? disco->color().rgba() : 0, fondo};
+    for (const Reciente& r : recientes_) {
+        if (r.clave == clave && !r.dibujo.isNull())
+            return r.dibujo;
     }
-    return *opacos_.insert(clave, dibujo);
+    auto it = opacos_.constFind(clave);
+    if (it == opacos_.constEnd()) {
+        if (opacos_.size() >= 256)
+            olvidarDibujos();
+        QPixmap dibujo(marco.size());
+        {
+            QPainter p(&dibujo);
+            p.fillRect(dibujo.rect(), QColor::fromRgba(fondo.cara));
+            p.translate(-marco.topLeft());
+            if (banda)
+                banda->pintar(p, marco);
+            if (disco)
+                disco->pintar(p, marco);
+        }
+        it = opacos_.insert(clave, dibujo);
+    }
+    Reciente& r = recientes_[siguienteReciente_];
+    siguienteReciente_ = (siguienteReciente_ + 1) % recientes_.size();
+    r.clave = clave;
+    r.dibujo = *it;
+    return r.dibujo;
+}
+
+void Tablero::olvidarDibujos() {
+    opacos_.clear();
+    recientes_.fill(Reciente{});
 }
 
 // A zone inside one disc, with nothing over it and nothing under it but the
-// face and its peg, is one copy of a picture made once. Most repaints of a
-// game are such zones: the disc that turns green, the one that turns back
-// to maroon, the disc at its new place.
-bool Tablero::pintarOpaco(QPainter& p, const QRect& zona) {
+// face and its peg, is one copy of a picture made once. So is the place a
+// disc has just left, the size of a disc with nothing in it but the face and
+// a peg. Most repaints of a game are such zones: the disc that turns green,
+// the one that turns back to maroon, its old place and the disc at its new
+// one.
+bool Tablero::pintarOpaco(QPainter& p, const QRect& zona, QRgb cara) {
     const Forma* disco = nullptr;
     const Forma* banda = nullptr;
+    bool hueco = false; // a disc elsewhere has the zone's size
     for (auto it = formas_.rbegin(); it != formas_.rend(); ++it) {
         const Forma* f = *it;
-        if (!f->isVisible() || !f->geometry().intersects(zona))
+        if (!f->isVisible())
             continue;
-        if (!disco) {
-            if (f->tipo() != TipoForma::RectanguloRedondeado || !f->geometry().contains(zona))
+        const bool redondeada = f->tipo() == TipoForma::RectanguloRedondeado;
+        if (!f->geometry().intersects(zona)) {
+            hueco = hueco || (redondeada && f->geometry().size() == zona.size());
+            continue;
+        }
+        if (!disco && !banda && redondeada) {
+            if (!f->geometry().contains(zona))
                 return false;
             disco = f;
             continue;
         }
-        if (banda || f->tipo() != TipoForma::Rectangulo)
+        if (banda || redondeada)
             return false;
         banda = f;
     }
-    if (!disco)
+    // A bare stretch of face is one fill; an empty zone of any other size
+    // is drawn as it is, so no picture is kept for it.
+    if (!disco && !(banda && hueco))
         return false;
+    const QRect marco = disco ? disco->geometry() : zona;
     Fondo fondo;
-    fondo.cara = palette().color(backgroundRole()).rgba();
+    fondo.cara = cara;
     if (banda) {
-        const QRect r = banda->geometry().translated(-disco->geometry().topLeft()) &
-                        QRect(-1, -1, disco->width() + 2, disco->height() + 2);
+        const QRect r = banda->geometry().translated(-marco.topLeft()) &
+                        QRect(-1, -1, marco.width() + 2, marco.height() + 2);
         fondo.bandaX = r.x();
         fondo.bandaY = r.y();
         fondo.bandaAncho = r.width();
         fondo.bandaAlto = r.height();
         fondo.bandaColor = banda->color().rgba();
     }
-    p.drawPixmap(zona.topLeft(), dibujoOpaco(*disco, fondo, banda),
-                 zona.translated(-disco->geometry().topLeft()));
+    p.drawPixmap(zona.topLeft(), dibujoOpaco(marco, disco, fondo, banda),
+                 zona.translated(-marco.topLeft()));
     return true;
 }
 
 void Tablero::resizeEvent(QResizeEvent* evento) {
     QFrame::resizeEvent(evento);
     dibujos_.clear();
-    opacos_.clear();
+    olvidarDibujos();
 }
 
 void Tablero::changeEvent(QEvent* evento) {
     QFrame::changeEvent(evento);
     if (evento->type() == QEvent::PaletteChange)
-        opacos_.clear();
+        olvidarDibujos();
 }
 
 void Tablero::paintEvent(QPaintEvent* evento) {
@@ -173,13 +200,17 @@ void Tablero::paintEvent(QPaintEvent* evento) {
     // them are drawn, not all those under the rectangle that spans both.
     const QRegion& area = evento->region();
     cambios_ -= area;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    QPainter p(this); // aliased, as a painter starts
     const QRect dentro = contentsRect();
     const QColor cara = palette().color(backgroundRole());
+    // Under a clip of several rectangles Qt copies and fills through spans,
+    // line by line; each zone clipped to itself is one plain copy or fill.
+    const bool varias = area.rectCount() > 1;
     for (const QRect& zona : area) {
+        if (varias)
+            p.setClipRect(zona);
         const bool enBorde = !dentro.contains(zona);
-        if (!enBorde && pintarOpaco(p, zona))
+        if (!enBorde && pintarOpaco(p, zona, cara.rgba()))
             continue;
         p.fillRect(zona, cara);
         // A zone that reaches the edge draws the bevel within itself; the
@@ -191,7 +222,7 @@ void Tablero::paintEvent(QPaintEvent* evento) {
             p.restore();
         }
         for (const Forma* f : formas_) {
-            if (f->isVisible()) {
+            if (f->isVisible() && f->geometry().intersects(zona)) {
                 f->pintar(p, zona);
             }
         }

@@ -10,6 +10,7 @@
 #include <QRgb>
 #include <QTimer>
 
+#include <array>
 #include <vector>
 
 class Forma;
@@ -55,7 +56,8 @@ class Tablero : public QFrame {
     void quitar(Forma* f);
     void cambio(const QRect& r);
 
-    // What sits behind a disc inside its rectangle, for its opaque picture:
+    // What sits behind a disc inside its rectangle, or in the place a disc
+    // has left, for its opaque picture:
     // the board's face and at most one plain rectangle, its peg.
     struct Fondo {
         QRgb cara = 0;
@@ -70,23 +72,36 @@ class Tablero : public QFrame {
     struct Clave {
         int ancho;
         int alto;
-        QRgb color;
+        bool disco; // false for the place a disc has left
+        QRgb color; // the disc's
         Fondo fondo;
         friend bool operator==(const Clave&, const Clave&) = default;
         friend size_t qHash(const Clave& c, size_t semilla) {
-            return qHashMulti(semilla, c.ancho, c.alto, c.color, c.fondo.cara, c.fondo.bandaX,
-                              c.fondo.bandaY, c.fondo.bandaAncho, c.fondo.bandaAlto,
+            return qHashMulti(semilla, c.ancho, c.alto, c.disco, c.color, c.fondo.cara,
+                              c.fondo.bandaX, c.fondo.bandaY, c.fondo.bandaAncho, c.fondo.bandaAlto,
                               c.fondo.bandaColor);
         }
     };
 
-    bool pintarOpaco(QPainter& p, const QRect& zona);
-    const QPixmap& dibujoOpaco(const Forma& disco, const Fondo& fondo, const Forma* banda);
+    bool pintarOpaco(QPainter& p, const QRect& zona, QRgb cara);
+    // The picture of `marco` with the face, the band and the disc, either of
+    // them possibly absent, in it.
+    const QPixmap& dibujoOpaco(const QRect& marco, const Forma* disco, const Fondo& fondo,
+                               const Forma* banda);
+    void olvidarDibujos();
 
     std::vector<Forma*> formas_;
     QHash<quint64, QPixmap> dibujos_;
-    QHash<Clave, QPixmap> opacos_; // discs composed with what is behind them
-    QRegion cambios_;              // changed by the shapes and not drawn yet
+    QHash<Clave, QPixmap> opacos_; // discs and empty places, composed with what is behind them
+    // The last few of them, looked up before the table: a solution moves the
+    // smallest discs most, each in two colours.
+    struct Reciente {
+        Clave clave{};
+        QPixmap dibujo;
+    };
+    std::array<Reciente, 8> recientes_;
+    size_t siguienteReciente_ = 0;
+    QRegion cambios_; // changed by the shapes and not drawn yet
     bool diferido_ = false;
     bool pintado_ = false; // drawn by repintarCambios() since the watch last looked
     QTimer* vigia_ = nullptr;
