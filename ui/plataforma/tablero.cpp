@@ -97,8 +97,8 @@ const QPixmap& Tablero::dibujoRedondeado(int ancho, int alto, QColor color) {
     return *dibujos_.insert(clave, dibujo);
 }
 
-const QPixmap& Tablero::dibujoOpaco(const QRect& marco, const Forma* disco, const Fondo& fondo,
-                                    const Forma* banda) {
+const QImage& Tablero::dibujoOpaco(const QRect& marco, const Forma* disco, const Fondo& fondo,
+                                   const Forma* banda) {
     const Clave clave{marco.width(), marco.height(), disco != nullptr,
                       disco ? disco->color().rgba() : 0, fondo};
     for (const Reciente& r : recientes_) {
@@ -109,7 +109,7 @@ const QPixmap& Tablero::dibujoOpaco(const QRect& marco, const Forma* disco, cons
     if (it == opacos_.constEnd()) {
         if (opacos_.size() >= 256)
             olvidarDibujos();
-        QPixmap dibujo(marco.size());
+        QImage dibujo(marco.size(), QImage::Format_RGB32);
         {
             QPainter p(&dibujo);
             p.fillRect(dibujo.rect(), QColor::fromRgba(fondo.cara));
@@ -143,17 +143,24 @@ bool Tablero::pintarOpaco(QPainter& p, const QRect& zona, QRgb cara) {
     const Forma* disco = nullptr;
     const Forma* banda = nullptr;
     bool hueco = false; // a disc elsewhere has the zone's size
+    // Every shape is looked at for every zone, so the tests are spelt out
+    // on the edges here; the zone is never empty.
+    const int izquierda = zona.left(), derecha = zona.right();
+    const int arriba = zona.top(), abajo = zona.bottom();
     for (auto it = formas_.rbegin(); it != formas_.rend(); ++it) {
         const Forma* f = *it;
         if (!f->isVisible())
             continue;
+        const QRect g = f->geometry();
         const bool redondeada = f->tipo() == TipoForma::RectanguloRedondeado;
-        if (!f->geometry().intersects(zona)) {
-            hueco = hueco || (redondeada && f->geometry().size() == zona.size());
+        if (g.isEmpty() || g.left() > derecha || g.right() < izquierda || g.top() > abajo ||
+            g.bottom() < arriba) {
+            hueco = hueco || (redondeada && g.size() == zona.size());
             continue;
         }
         if (!disco && !banda && redondeada) {
-            if (!f->geometry().contains(zona))
+            if (g.left() > izquierda || g.right() < derecha || g.top() > arriba ||
+                g.bottom() < abajo)
                 return false;
             disco = f;
             continue;
@@ -178,8 +185,11 @@ bool Tablero::pintarOpaco(QPainter& p, const QRect& zona, QRgb cara) {
         fondo.bandaAlto = r.height();
         fondo.bandaColor = banda->color().rgba();
     }
-    p.drawPixmap(zona.topLeft(), dibujoOpaco(marco, disco, fondo, banda),
-                 zona.translated(-marco.topLeft()));
+    const QImage& dibujo = dibujoOpaco(marco, disco, fondo, banda);
+    if (zona == marco)
+        p.drawImage(zona.topLeft(), dibujo);
+    else
+        p.drawImage(zona.topLeft(), dibujo, zona.translated(-marco.topLeft()));
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QRegion>
 #include <QRgb>
@@ -86,18 +87,18 @@ class Tablero : public QFrame {
     bool pintarOpaco(QPainter& p, const QRect& zona, QRgb cara);
     // The picture of `marco` with the face, the band and the disc, either of
     // them possibly absent, in it.
-    const QPixmap& dibujoOpaco(const QRect& marco, const Forma* disco, const Fondo& fondo,
-                               const Forma* banda);
+    const QImage& dibujoOpaco(const QRect& marco, const Forma* disco, const Fondo& fondo,
+                              const Forma* banda);
     void olvidarDibujos();
 
     std::vector<Forma*> formas_;
     QHash<quint64, QPixmap> dibujos_;
-    QHash<Clave, QPixmap> opacos_; // discs and empty places, composed with what is behind them
+    QHash<Clave, QImage> opacos_; // discs and empty places, composed with what is behind them
     // The last few of them, looked up before the table: a solution moves the
     // smallest discs most, each in two colours.
     struct Reciente {
         Clave clave{};
-        QPixmap dibujo;
+        QImage dibujo;
     };
     std::array<Reciente, 8> recientes_;
     size_t siguienteReciente_ = 0;
