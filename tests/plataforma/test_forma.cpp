@@ -255,6 +255,42 @@ class PruebaForma : public QObject {
         }
     }
 
+    // The board keeps the pictures it composes in a table of bounded size,
+    // and what it knows of each shape beside the shapes. More pictures than
+    // the table holds, in alternate colours, and a shape gone from the
+    // middle of the drawing order still leave each repaint as a full paint
+    // leaves it.
+    void muchosDibujosYUnaFormaQuitada() {
+        Tablero panel;
+        panel.setFrameStyle(QFrame::NoFrame);
+        panel.resize(400, 60);
+        auto* palo = new Forma(TipoForma::Rectangulo, &panel);
+        palo->setColor(Qt::black);
+        palo->setGeometry(QRect(195, 0, 10, 60));
+        auto* quitada = new Forma(TipoForma::RectanguloRedondeado, &panel);
+        quitada->setGeometry(QRect(0, 0, 30, 10));
+        auto* disco = new Forma(TipoForma::RectanguloRedondeado, &panel);
+        disco->setColor(Granate);
+        disco->setGeometry(QRect(150, 20, 100, 12));
+        delete quitada;
+        // First only the colour changes, then the size too.
+        for (int ancho = 19; ancho < 380; ++ancho) {
+            disco->setColor(ancho % 2 ? Granate : Verde);
+            if (ancho >= 20)
+                disco->setGeometry(QRect(200 - ancho / 2, 20 + ancho % 3, ancho, 12));
+            const QRect zona = disco->geometry();
+            QImage entero(panel.size(), QImage::Format_RGB32);
+            entero.fill(Qt::magenta);
+            panel.render(&entero);
+            QImage parte(panel.size(), QImage::Format_RGB32);
+            parte.fill(Qt::magenta);
+            panel.render(&parte, zona.topLeft(), QRegion(zona));
+            for (int y = zona.top(); y <= zona.bottom(); ++y)
+                for (int x = zona.left(); x <= zona.right(); ++x)
+                    QCOMPARE(parte.pixel(x, y), entero.pixel(x, y));
+        }
+    }
+
     // What the screen holds of the board, as painted so far; no new paint.
     QColor enPantalla(int x, int y) {
         const QImage img = tablero_->screen()->grabWindow(tablero_->winId()).toImage();

@@ -29,6 +29,7 @@ void Forma::setColor(QColor color) {
     if (color == color_)
         return;
     color_ = color;
+    tablero_->resumir(this);
     ensuciar();
 }
 
@@ -38,6 +39,7 @@ void Forma::setGeometry(const QRect& r) {
         return;
     ensuciar();
     geometria_ = nueva;
+    tablero_->resumir(this);
     ensuciar();
 }
 
@@ -47,6 +49,7 @@ void Forma::setVisible(bool visible) {
     if (visible_)
         ensuciar();
     visible_ = visible;
+    tablero_->resumir(this);
     ensuciar();
 }
 

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QRect>
 
+#include <cstddef>
+
 class QPainter;
 class Tablero;
 
@@ -62,7 +64,9 @@ class Forma : public QObject, public Figura {
   private:
     void ensuciar();
 
+    friend class Tablero;
     Tablero* tablero_;
+    size_t indice_ = 0; // in the board's drawing order, kept by the board
     TipoForma tipo_;
     QColor color_ = Qt::white;
     QRect geometria_{0, 0, 65, 65};

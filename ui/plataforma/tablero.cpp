@@ -25,11 +25,32 @@ Tablero::~Tablero() {
     }
 }
 
+void Tablero::agregar(Forma* f) {
+    f->indice_ = formas_.size();
+    formas_.push_back(f);
+    resumenes_.emplace_back();
+    resumir(f);
+}
+
 void Tablero::quitar(Forma* f) {
     const auto it = std::find(formas_.begin(), formas_.end(), f);
-    if (it != formas_.end()) {
-        formas_.erase(it);
-    }
+    if (it == formas_.end())
+        return;
+    resumenes_.erase(resumenes_.begin() + (it - formas_.begin()));
+    for (auto resto = formas_.erase(it); resto != formas_.end(); ++resto)
+        --(*resto)->indice_;
+}
+
+void Tablero::resumir(const Forma* f) {
+    const QRect g = f->geometry();
+    Resumen& r = resumenes_[f->indice_];
+    r.izquierda = g.left();
+    r.arriba = g.top();
+    r.derecha = g.right();
+    r.abajo = g.bottom();
+    r.color = f->color().rgba();
+    r.visible = f->isVisible() && !g.isEmpty();
+    r.redondeada = f->tipo() == TipoForma::RectanguloRedondeado;
 }
 
 void Tablero::cambio(const QRect& r) {
@@ -97,40 +118,51 @@ const QPixmap& Tablero::dibujoRedondeado(int ancho, int alto, QColor color) {
     return *dibujos_.insert(clave, dibujo);
 }
 
-const QImage& Tablero::dibujoOpaco(const QRect& marco, const Forma* disco, const Fondo& fondo,
-                                   const Forma* banda) {
-    const Clave clave{marco.width(), marco.height(), disco != nullptr,
-                      disco ? disco->color().rgba() : 0, fondo};
-    for (const Reciente& r : recientes_) {
-        if (r.clave == clave && !r.dibujo.isNull())
-            return r.dibujo;
+const QImage& Tablero::dibujoOpaco(const QRect& marco, const Forma* disco, QRgb color,
+                                   const Fondo& fondo, const Forma* banda) {
+    const Clave clave{marco.width(), marco.height(), disco != nullptr, disco ? color : 0, fondo};
+    size_t i = lugarOpaco(clave);
+    for (; !opacos_[i].dibujo.isNull(); i = (i + 1) % opacos_.size()) {
+        if (opacos_[i].clave == clave)
+            return opacos_[i].dibujo;
     }
-    auto it = opacos_.constFind(clave);
-    if (it == opacos_.constEnd()) {
-        if (opacos_.size() >= 256)
-            olvidarDibujos();
-        QImage dibujo(marco.size(), QImage::Format_RGB32);
-        {
-            QPainter p(&dibujo);
-            p.fillRect(dibujo.rect(), QColor::fromRgba(fondo.cara));
-            p.translate(-marco.topLeft());
-            if (banda)
-                banda->pintar(p, marco);
-            if (disco)
-                disco->pintar(p, marco);
-        }
-        it = opacos_.insert(clave, dibujo);
+    if (numOpacos_ >= MaxOpacos) {
+        olvidarDibujos();
+        i = lugarOpaco(clave);
     }
-    Reciente& r = recientes_[siguienteReciente_];
-    siguienteReciente_ = (siguienteReciente_ + 1) % recientes_.size();
-    r.clave = clave;
-    r.dibujo = *it;
-    return r.dibujo;
+    QImage dibujo(marco.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&dibujo);
+        p.fillRect(dibujo.rect(), QColor::fromRgba(fondo.cara));
+        p.translate(-marco.topLeft());
+        if (banda)
+            banda->pintar(p, marco);
+        if (disco)
+            disco->pintar(p, marco);
+    }
+    ++numOpacos_;
+    opacos_[i] = {clave, dibujo};
+    return opacos_[i].dibujo;
+}
+
+// Sizes and colours mixed so that the pictures of one game seldom share a
+// place.
+size_t Tablero::lugarOpaco(const Clave& c) {
+    quint32 h = quint32(c.ancho) * 0x9E3779B1u;
+    h ^= quint32(c.alto) * 0x85EBCA77u;
+    h ^= c.color ^ (c.disco ? 0x27D4EB2Fu : 0u);
+    h ^= quint32(c.fondo.bandaX * 31 + c.fondo.bandaY) * 0xC2B2AE3Du;
+    h ^= quint32(c.fondo.bandaAncho * 31 + c.fondo.bandaAlto) * 0x165667B1u;
+    h ^= c.fondo.bandaColor ^ c.fondo.cara;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return h % (2 * MaxOpacos);
 }
 
 void Tablero::olvidarDibujos() {
-    opacos_.clear();
-    recientes_.fill(Reciente{});
+    opacos_.fill(Opaco{});
+    numOpacos_ = 0;
 }
 
 // A zone inside one disc, with nothing over it and nothing under it but the
@@ -140,52 +172,58 @@ void Tablero::olvidarDibujos() {
 // the one that turns back to maroon, its old place and the disc at its new
 // one.
 bool Tablero::pintarOpaco(QPainter& p, const QRect& zona, QRgb cara) {
-    const Forma* disco = nullptr;
-    const Forma* banda = nullptr;
+    const Resumen* disco = nullptr;
+    const Resumen* banda = nullptr;
     bool hueco = false; // a disc elsewhere has the zone's size
-    // Every shape is looked at for every zone, so the tests are spelt out
-    // on the edges here; the zone is never empty.
     const int izquierda = zona.left(), derecha = zona.right();
     const int arriba = zona.top(), abajo = zona.bottom();
-    for (auto it = formas_.rbegin(); it != formas_.rend(); ++it) {
-        const Forma* f = *it;
-        if (!f->isVisible())
+    const int ancho = zona.width(), alto = zona.height(); // never empty
+    for (auto r = resumenes_.crbegin(); r != resumenes_.crend(); ++r) {
+        if (!r->visible)
             continue;
-        const QRect g = f->geometry();
-        const bool redondeada = f->tipo() == TipoForma::RectanguloRedondeado;
-        if (g.isEmpty() || g.left() > derecha || g.right() < izquierda || g.top() > abajo ||
-            g.bottom() < arriba) {
-            hueco = hueco || (redondeada && g.size() == zona.size());
+        if (r->izquierda > derecha || r->derecha < izquierda || r->arriba > abajo ||
+            r->abajo < arriba) {
+            hueco = hueco || (r->redondeada && r->derecha - r->izquierda + 1 == ancho &&
+                              r->abajo - r->arriba + 1 == alto);
             continue;
         }
-        if (!disco && !banda && redondeada) {
-            if (g.left() > izquierda || g.right() < derecha || g.top() > arriba ||
-                g.bottom() < abajo)
+        if (!disco && !banda && r->redondeada) {
+            if (r->izquierda > izquierda || r->derecha < derecha || r->arriba > arriba ||
+                r->abajo < abajo)
                 return false;
-            disco = f;
+            disco = &*r;
             continue;
         }
-        if (banda || redondeada)
+        if (banda || r->redondeada)
             return false;
-        banda = f;
+        banda = &*r;
     }
     // A bare stretch of face is one fill; an empty zone of any other size
     // is drawn as it is, so no picture is kept for it.
     if (!disco && !(banda && hueco))
         return false;
-    const QRect marco = disco ? disco->geometry() : zona;
+    const QRect marco =
+        disco ? QRect(QPoint(disco->izquierda, disco->arriba), QPoint(disco->derecha, disco->abajo))
+              : zona;
     Fondo fondo;
     fondo.cara = cara;
     if (banda) {
-        const QRect r = banda->geometry().translated(-marco.topLeft()) &
-                        QRect(-1, -1, marco.width() + 2, marco.height() + 2);
-        fondo.bandaX = r.x();
-        fondo.bandaY = r.y();
-        fondo.bandaAncho = r.width();
-        fondo.bandaAlto = r.height();
-        fondo.bandaColor = banda->color().rgba();
+        // The band from the picture's top left, cut one pixel beyond it.
+        const int x0 = std::max(banda->izquierda - marco.left(), -1);
+        const int y0 = std::max(banda->arriba - marco.top(), -1);
+        const int x1 = std::min(banda->derecha - marco.left(), marco.width());
+        const int y1 = std::min(banda->abajo - marco.top(), marco.height());
+        fondo.bandaX = x0;
+        fondo.bandaY = y0;
+        fondo.bandaAncho = x1 - x0 + 1;
+        fondo.bandaAlto = y1 - y0 + 1;
+        fondo.bandaColor = banda->color;
     }
-    const QImage& dibujo = dibujoOpaco(marco, disco, fondo, banda);
+    const auto forma = [this](const Resumen* r) {
+        return r ? formas_[size_t(r - resumenes_.data())] : nullptr;
+    };
+    const QImage& dibujo =
+        dibujoOpaco(marco, forma(disco), disco ? disco->color : 0, fondo, forma(banda));
     if (zona == marco)
         p.drawImage(zona.topLeft(), dibujo);
     else

@@ -53,9 +53,23 @@ class Tablero : public QFrame {
 
   private:
     friend class Forma;
-    void agregar(Forma* f) { formas_.push_back(f); }
+    void agregar(Forma* f);
     void quitar(Forma* f);
     void cambio(const QRect& r);
+    // A shape tells the board each time its colour, place or visibility
+    // changes.
+    void resumir(const Forma* f);
+
+    // What a zone's lookup reads of a shape, kept side by side in drawing
+    // order: every repainted zone looks at every shape, and reading them
+    // here costs a few instructions a shape where going to each shape costs
+    // a trip through memory.
+    struct Resumen {
+        int izquierda = 0, arriba = 0, derecha = -1, abajo = -1; // edges, inclusive
+        QRgb color = 0;
+        bool visible = false; // shown, and not empty
+        bool redondeada = false;
+    };
 
     // What sits behind a disc inside its rectangle, or in the place a disc
     // has left, for its opaque picture:
@@ -77,31 +91,29 @@ class Tablero : public QFrame {
         QRgb color; // the disc's
         Fondo fondo;
         friend bool operator==(const Clave&, const Clave&) = default;
-        friend size_t qHash(const Clave& c, size_t semilla) {
-            return qHashMulti(semilla, c.ancho, c.alto, c.disco, c.color, c.fondo.cara,
-                              c.fondo.bandaX, c.fondo.bandaY, c.fondo.bandaAncho, c.fondo.bandaAlto,
-                              c.fondo.bandaColor);
-        }
     };
 
     bool pintarOpaco(QPainter& p, const QRect& zona, QRgb cara);
     // The picture of `marco` with the face, the band and the disc, either of
-    // them possibly absent, in it.
-    const QImage& dibujoOpaco(const QRect& marco, const Forma* disco, const Fondo& fondo,
-                              const Forma* banda);
+    // them possibly absent, in it; `color` is the disc's.
+    const QImage& dibujoOpaco(const QRect& marco, const Forma* disco, QRgb color,
+                              const Fondo& fondo, const Forma* banda);
     void olvidarDibujos();
 
     std::vector<Forma*> formas_;
+    std::vector<Resumen> resumenes_; // one a shape, in the same order
     QHash<quint64, QPixmap> dibujos_;
-    QHash<Clave, QImage> opacos_; // discs and empty places, composed with what is behind them
-    // The last few of them, looked up before the table: a solution moves the
-    // smallest discs most, each in two colours.
-    struct Reciente {
+    // The discs and empty places composed with what is behind them, in a
+    // table of their own: a zone's picture is looked up at every repaint,
+    // and a game uses a few dozen. Open addressing, kept at most half full.
+    struct Opaco {
         Clave clave{};
-        QImage dibujo;
+        QImage dibujo; // null in a free place
     };
-    std::array<Reciente, 8> recientes_;
-    size_t siguienteReciente_ = 0;
+    static constexpr size_t MaxOpacos = 256;
+    std::array<Opaco, 2 * MaxOpacos> opacos_;
+    size_t numOpacos_ = 0;
+    static size_t lugarOpaco(const Clave& c);
     QRegion cambios_; // changed by the shapes and not drawn yet
     bool diferido_ = false;
     bool pintado_ = false; // drawn by repintarCambios() since the watch last looked
