@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Los autores de Las Daziva za Zurov
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Moves per second of the automatic solution at pause 0: the real game window, the engine on a
-// display that draws nothing, and a bare Qt window that only repaints, all in one run.
+// display that draws nothing, and a bare Qt window that only repaints (flat fills, or the game's
+// own pictures of the discs), all in one run.
 #include "comun.h"
 #include "geometria.h"
 #include "pantalla_nula.h"
 #include "plataforma/entornoqt.h"
+#include "plataforma/forma.h"
 #include "plataforma/reloj.h"
+#include "plataforma/tablero.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,7 +29,7 @@ struct Opciones {
     int discos = 16;
     int rondas = 3;
     double segundosMotor = 1.0;
-    std::string partes = "abc"; // which of the three measures to run
+    std::string partes = "abc"; // which of the measures to run: a, b, c, d
     bool desglose = false;
 };
 
@@ -76,6 +79,7 @@ class Lienzo : public QWidget {
     struct Zona {
         QRect rect;
         QColor color;
+        const QImage* dibujo = nullptr; // drawn instead of the colour when there is one
     };
     Zona zonas[2];
 
@@ -90,16 +94,85 @@ class Lienzo : public QWidget {
                 if (varias) {
                     p.setClipRect(z.rect);
                 }
-                p.fillRect(z.rect, z.color);
+                if (z.dibujo) {
+                    p.drawImage(z.rect.topLeft(), *z.dibujo);
+                } else {
+                    p.fillRect(z.rect, z.color);
+                }
             }
         }
     }
 };
 
+// The game's own pictures of each disc, green and maroon, and of the place
+// a disc of that size leaves, cut from its board: the floor draws them where
+// it would fill, so that it puts the game's very pixels on the screen.
+struct DibujosDelJuego {
+    std::vector<QImage> granate, verde, hueco; // by disc, 1 to n
+};
+
+DibujosDelJuego recortarDibujos(Tablero& tablero, int discos) {
+    DibujosDelJuego d;
+    std::vector<Forma*> discosEnOrden;
+    for (Forma* f : tablero.formas()) {
+        if (f->tipo() == TipoForma::RectanguloRedondeado && f->isVisible()) {
+            discosEnOrden.push_back(f);
+        }
+    }
+    // Disc 1 is the widest.
+    std::sort(discosEnOrden.begin(), discosEnOrden.end(),
+              [](const Forma* x, const Forma* y) { return x->width() > y->width(); });
+    if (static_cast<int>(discosEnOrden.size()) != discos) {
+        return d; // not the board of a new game: no pictures, the floor fills
+    }
+    const auto recorte = [&tablero](const QRect& r) {
+        return tablero.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const Rgb v = RgbDe(Color::DiscoElegido);
+    d.granate.resize(discos + 1);
+    d.verde.resize(discos + 1);
+    d.hueco.resize(discos + 1);
+    for (int k = 1; k <= discos; ++k) {
+        Forma* f = discosEnOrden[k - 1];
+        const QRect r = f->geometry();
+        d.granate[k] = recorte(r);
+        const QColor antes = f->color();
+        f->setColor(QColor(v.r, v.g, v.b));
+        d.verde[k] = recorte(r);
+        f->setColor(antes);
+        f->hide();
+        d.hueco[k] = recorte(r);
+        f->show();
+    }
+    return d;
+}
+
 class SueloPintura {
   public:
     SueloPintura(Lienzo& lienzo, int ancho, int alto, int discos)
         : lienzo_(lienzo), ancho_(ancho), n_(discos), altoDisco_(AltoDisco(alto, discos)) {}
+
+    // Whether the pictures are those of this floor's discs, one of each
+    // kind for every disc and of its size.
+    bool admite(const DibujosDelJuego& d) const {
+        const size_t n = static_cast<size_t>(n_) + 1;
+        if (d.granate.size() != n || d.verde.size() != n || d.hueco.size() != n) {
+            return false;
+        }
+        for (int k = 1; k <= n_; ++k) {
+            const QSize s(AnchoDisco(ancho_, n_, k), altoDisco_);
+            if (d.granate[k].size() != s || d.verde[k].size() != s || d.hueco[k].size() != s) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // With pictures it admits the floor draws them instead of its fills;
+    // with none, or others, it fills.
+    void usarDibujos(const DibujosDelJuego* dibujos) {
+        dibujos_ = dibujos && admite(*dibujos) ? dibujos : nullptr;
+    }
 
     long long resolver() {
         for (auto& t : torres_) {
@@ -110,6 +183,7 @@ class SueloPintura {
         }
         movimientos_ = 0;
         anterior_ = QRect();
+        kAnterior_ = 0;
         lienzo_.zonas[0] = {lienzo_.rect(), lienzo_.palette().color(QPalette::Window)};
         lienzo_.zonas[1] = {};
         lienzo_.repaint();
@@ -123,10 +197,15 @@ class SueloPintura {
         return QRect(LeftRanura(ancho_, t, w), TopRanura(altoDisco_, n_, j), w, altoDisco_);
     }
 
-    void repintar(const QRect& a, QColor ca, const QRect& b, QColor cb) {
-        lienzo_.zonas[0] = {a, ca};
-        lienzo_.zonas[1] = {b, cb};
-        lienzo_.repaint(QRegion(a) + b);
+    // Disc k's picture of the given kind, when the floor draws pictures.
+    const QImage* dibujo(const std::vector<QImage> DibujosDelJuego::*tipo, int k) const {
+        return dibujos_ && k > 0 ? &(dibujos_->*tipo)[k] : nullptr;
+    }
+
+    void repintar(const Lienzo::Zona& a, const Lienzo::Zona& b) {
+        lienzo_.zonas[0] = a;
+        lienzo_.zonas[1] = b;
+        lienzo_.repaint(QRegion(a.rect) + b.rect);
     }
 
     void mover(int a, int c) {
@@ -136,9 +215,14 @@ class SueloPintura {
         torres_[c].push_back(k);
         const QRect destino = ranura(c, k, static_cast<int>(torres_[c].size()));
         const QColor verde(0, 128, 0);
-        repintar(anterior_, QColor(128, 0, 0), origen, verde);
-        repintar(origen, lienzo_.palette().color(QPalette::Window), destino, verde);
+        const QColor granate(128, 0, 0);
+        const QColor cara = lienzo_.palette().color(QPalette::Window);
+        repintar({anterior_, granate, dibujo(&DibujosDelJuego::granate, kAnterior_)},
+                 {origen, verde, dibujo(&DibujosDelJuego::verde, k)});
+        repintar({origen, cara, dibujo(&DibujosDelJuego::hueco, k)},
+                 {destino, verde, dibujo(&DibujosDelJuego::verde, k)});
         anterior_ = destino;
+        kAnterior_ = k;
         ++movimientos_;
     }
 
@@ -152,10 +236,12 @@ class SueloPintura {
         // As in the game, the maroon of the disc just moved is marked for
         // repainting and the event pass shows it; the next green repaint
         // then has only its own disc to show.
-        lienzo_.zonas[0] = {anterior_, QColor(128, 0, 0)};
+        lienzo_.zonas[0] = {anterior_, QColor(128, 0, 0),
+                            dibujo(&DibujosDelJuego::granate, kAnterior_)};
         lienzo_.zonas[1] = {};
         lienzo_.update(anterior_);
         anterior_ = QRect();
+        kAnterior_ = 0;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         hanoi(n - 1, b, a, c);
     }
@@ -166,7 +252,9 @@ class SueloPintura {
     int altoDisco_;
     std::vector<int> torres_[4];
     QRect anterior_;
+    int kAnterior_ = 0; // the disc in anterior_
     long long movimientos_ = 0;
+    const DibujosDelJuego* dibujos_ = nullptr;
 };
 
 // The game window's screen adapter with a stopwatch on every call the
@@ -234,11 +322,21 @@ class PantallaCronometrada : public PantallaDelegada {
     }
 };
 
-double segundosCpu() {
+// The CPU this process has spent, in user space and in the kernel, in seconds.
+struct Cpu {
+    double usuario = 0;
+    double sistema = 0;
+    double total() const { return usuario + sistema; }
+};
+
+Cpu cpuAhora() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
-    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    return {r.ru_utime.tv_sec + r.ru_utime.tv_usec / 1e6,
+            r.ru_stime.tv_sec + r.ru_stime.tv_usec / 1e6};
 }
+
+double segundosCpu() { return cpuAhora().total(); }
 
 // What this process asked of the X server, from the counting library when
 // it is loaded (--desglose loads it); all zero otherwise. The four counts are
@@ -301,8 +399,10 @@ void imprimirDesglose(const PantallaCronometrada& v, long long movimientos, doub
 }
 
 // (a) One solution in the game window, from the start of its clock to its
-// last move; the notice before it is closed as soon as it shows.
-double rondaVentana(int discos, long long& movimientos) {
+// last move; the notice before it is closed as soon as it shows. The rounds
+// stay out of line so that a profiler can tell them apart
+// (valgrind --toggle-collect='*rondaVentana*', or a call graph).
+[[gnu::noinline]] double rondaVentana(int discos, long long& movimientos) {
     Juego& juego = fPrincipal->juego;
     juego.PonerRetardo(0);
     juego.PonerNumDiscos(discos);
@@ -318,7 +418,7 @@ double rondaVentana(int discos, long long& movimientos) {
     return s > 0 ? movimientos / s : 0;
 }
 
-double rondaSuelo(SueloPintura& suelo, long long& movimientos) {
+[[gnu::noinline]] double rondaSuelo(SueloPintura& suelo, long long& movimientos) {
     const auto t0 = std::chrono::steady_clock::now();
     movimientos = suelo.resolver();
     const double s = bench::segundosDesde(t0);
@@ -422,50 +522,81 @@ int main(int argc, char** argv) {
     const bool conVentana = op.partes.find('a') != std::string::npos;
     const bool conMotor = op.partes.find('b') != std::string::npos;
     const bool conSuelo = op.partes.find('c') != std::string::npos;
-    std::vector<double> ventana, pintura;
-    std::vector<double> cpuVentana, cpuSuelo; // microseconds of this process's CPU a move
+    const bool conDibujos = op.partes.find('d') != std::string::npos;
+    DibujosDelJuego dibujos;
+    if (conDibujos) {
+        dibujos = recortarDibujos(*fPrincipal->findChild<Tablero*>(QStringLiteral("pTablero")),
+                                  op.discos);
+        if (!suelo.admite(dibujos)) {
+            std::printf("(!) (d): los dibujos del tablero no tienen el tamaño de los discos;"
+                        " (d) rellena como (c)\n");
+        }
+    }
+    std::vector<double> ventana, pintura, conSusDibujos;
+    // Microseconds of this process's CPU a move, all of it and in user space.
+    std::vector<double> cpuVentana, cpuSuelo, cpuDibujos;
+    std::vector<double> usuarioVentana, usuarioSuelo, usuarioDibujos;
+    const auto anotarCpu = [](const Cpu& antes, long long m, std::vector<double>& total,
+                              std::vector<double>& usuario) {
+        const Cpu ahora = cpuAhora();
+        total.push_back(m > 0 ? 1e6 * (ahora.total() - antes.total()) / m : 0);
+        usuario.push_back(m > 0 ? 1e6 * (ahora.usuario - antes.usuario) / m : 0);
+    };
     bool completas = true;
+    // One round of the floor, filled (c) or with the game's pictures (d).
+    const auto rondaDelSuelo = [&](bool conLosDibujos, int r, std::vector<double>& cifras,
+                                   std::vector<double>& cpu, std::vector<double>& usuario) {
+        const char* parte = conLosDibujos ? "(d)" : "(c)";
+        avisarSiNoMaximizada(bench::mostrarMaximizada(&ventanaSuelo), "del suelo", r);
+        suelo.usarDibujos(conLosDibujos ? &dibujos : nullptr);
+        long long m = 0;
+        const Cpu cpu0 = cpuAhora();
+        const ContadorX x0 = leerContadorX();
+        cifras.push_back(rondaSuelo(suelo, m));
+        anotarCpu(cpu0, m, cpu, usuario);
+        if (op.desglose && r == op.rondas - 1) {
+            imprimirContadorX(parte, x0, m);
+        }
+        completas = completas && m == porSolucion;
+    };
     // The game window stays as start-up left it, maximised and active, for
     // its first round, and each window stays up between its rounds when the
     // other does not run: one hidden and shown again with nothing else on
     // the screen is not given the focus back by the window manager.
+    const bool conPisos = conSuelo || conDibujos;
     if (!conVentana) {
         fPrincipal->hide();
     }
     for (int r = 0; r < op.rondas; ++r) {
-        long long m = 0;
         if (conVentana) {
             avisarSiNoMaximizada(bench::mostrarMaximizada(fPrincipal), "del juego", r);
             if (cronometrada) {
                 cronometrada->reiniciar();
             }
+            long long m = 0;
             const auto t0 = std::chrono::steady_clock::now();
-            const double cpu0 = segundosCpu();
+            const Cpu cpu0 = cpuAhora();
             const ContadorX x0 = leerContadorX();
             ventana.push_back(rondaVentana(op.discos, m));
-            cpuVentana.push_back(m > 0 ? 1e6 * (segundosCpu() - cpu0) / m : 0);
+            anotarCpu(cpu0, m, cpuVentana, usuarioVentana);
             if (cronometrada && r == op.rondas - 1) {
-                imprimirDesglose(*cronometrada, m, bench::segundosDesde(t0), segundosCpu() - cpu0);
+                imprimirDesglose(*cronometrada, m, bench::segundosDesde(t0),
+                                 segundosCpu() - cpu0.total());
                 imprimirContadorX("(a)", x0, m);
             }
             completas = completas && m == porSolucion;
-            if (conSuelo) {
+            if (conPisos) {
                 fPrincipal->hide();
             }
         }
         if (conSuelo) {
-            avisarSiNoMaximizada(bench::mostrarMaximizada(&ventanaSuelo), "del suelo", r);
-            const double cpu0 = segundosCpu();
-            const ContadorX x0 = leerContadorX();
-            pintura.push_back(rondaSuelo(suelo, m));
-            cpuSuelo.push_back(m > 0 ? 1e6 * (segundosCpu() - cpu0) / m : 0);
-            if (op.desglose && r == op.rondas - 1) {
-                imprimirContadorX("(c)", x0, m);
-            }
-            completas = completas && m == porSolucion;
-            if (conVentana) {
-                ventanaSuelo.hide();
-            }
+            rondaDelSuelo(false, r, pintura, cpuSuelo, usuarioSuelo);
+        }
+        if (conDibujos) {
+            rondaDelSuelo(true, r, conSusDibujos, cpuDibujos, usuarioDibujos);
+        }
+        if (conPisos && conVentana) {
+            ventanaSuelo.hide();
         }
         bench::procesarDurante(50);
     }
@@ -476,13 +607,31 @@ int main(int argc, char** argv) {
     if (conSuelo) {
         imprimirRondas("(c) suelo de pintura", pintura);
     }
+    if (conDibujos) {
+        imprimirRondas("(d) suelo con dibujos", conSusDibujos);
+    }
     // The CPU this process spent a move, the X server's apart: what the
-    // game's own work adds shows here with less of the machine's noise.
+    // game's own work adds shows here with less of the machine's noise, and
+    // least in user space, where the kernel's work on the same bytes to the
+    // X server (most of a move, and what varies most from round to round)
+    // is left out.
     if (conVentana) {
         imprimirRondas("(a) CPU us/mov", cpuVentana, "us");
     }
     if (conSuelo) {
         imprimirRondas("(c) CPU us/mov", cpuSuelo, "us");
+    }
+    if (conDibujos) {
+        imprimirRondas("(d) CPU us/mov", cpuDibujos, "us");
+    }
+    if (conVentana) {
+        imprimirRondas("(a) CPU usuario us/mov", usuarioVentana, "us");
+    }
+    if (conSuelo) {
+        imprimirRondas("(c) CPU usuario us/mov", usuarioSuelo, "us");
+    }
+    if (conDibujos) {
+        imprimirRondas("(d) CPU usuario us/mov", usuarioDibujos, "us");
     }
     if (conMotor) {
         long long movMotor = 0;
@@ -502,6 +651,16 @@ int main(int argc, char** argv) {
         const double cociente = mediana(ventana) / mediana(pintura);
         std::printf("(a)/(c) = %.3f   objetivo >= 0.9: %s\n", cociente,
                     cociente >= 0.9 ? "cumplido" : "NO cumplido");
+    }
+    // Information: what the discs' own pixels cost against flat fills, and
+    // what the game adds to putting its own pixels on the screen.
+    if (conDibujos && conSuelo) {
+        std::printf("(d)/(c) = %.3f   (los dibujos de los discos frente a rellenos)\n",
+                    mediana(conSusDibujos) / mediana(pintura));
+    }
+    if (conVentana && conDibujos) {
+        std::printf("(a)/(d) = %.3f   (el juego frente a sus propios dibujos)\n",
+                    mediana(ventana) / mediana(conSusDibujos));
     }
 
     Aplicacion::setObservadorMensajes({});
