@@ -30,8 +30,10 @@ class Auto(CasoEscritorio):
         comprobar(final[0] == "3 discos, mín. en 7 Movimientos" and final[1] == "Llevas 7 movimientos",
                   f"paneles 0 y 1 al terminar: {final}")
         comprobar(VELOCIDAD.match(final[3]), f"el panel 3 no es una velocidad: {final[3]!r}")
-        # Seven moves with two pauses each: the clock cannot show less.
-        comprobar(segundos(final[2]) >= 7 * 2 * PAUSA, f"7 jugadas en {final[2]}: no hubo las pausas")
+        # Seven moves with two pauses each: the clock cannot show less. In hundredths, as the clock
+        # shows them: in floating point 7 * 2 * 0.2 is a hair over the 2.80 s it may show.
+        comprobar(round(segundos(final[2]) * 100) >= round(7 * 2 * PAUSA * 100),
+                  f"7 jugadas en {final[2]}: no hubo las pausas")
         comprobar(duracion >= 7 * 2 * PAUSA - 0.1, f"la solución duró sólo {duracion:.2f} s")
         por_torre = discos_por_torre(capturar(e), tablero)
         comprobar(por_torre[2] > 0 and por_torre[:2] == [0, 0], f"los discos no acaban en la torre 3: {por_torre}")
