@@ -462,6 +462,24 @@ void imprimirRondas(const char* nombre, const std::vector<double>& v,
     std::printf(fino ? "   mediana %10.1f %s\n" : "   mediana %10.0f %s\n", mediana(v), unidad);
 }
 
+// The figures of one of the measures a, c or d over its rounds.
+struct Medida {
+    const char* parte;  // "(a)", ...
+    const char* nombre; // what it times
+    bool activa;
+    std::vector<double> movPorSegundo{};
+    // Microseconds of this process's CPU a move, all of it and in user space.
+    std::vector<double> cpu{}, usuario{};
+
+    void anotar(double cifra, const Cpu& antes, long long m) {
+        const Cpu ahora = cpuAhora();
+        movPorSegundo.push_back(cifra);
+        cpu.push_back(m > 0 ? 1e6 * (ahora.total() - antes.total()) / m : 0);
+        usuario.push_back(m > 0 ? 1e6 * (ahora.usuario - antes.usuario) / m : 0);
+    }
+    double mediana() const { return ::mediana(movPorSegundo); }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -519,12 +537,13 @@ int main(int argc, char** argv) {
                              tablero));
     SueloPintura suelo(lienzo, tablero.width(), tablero.height(), op.discos);
 
-    const bool conVentana = op.partes.find('a') != std::string::npos;
-    const bool conMotor = op.partes.find('b') != std::string::npos;
-    const bool conSuelo = op.partes.find('c') != std::string::npos;
-    const bool conDibujos = op.partes.find('d') != std::string::npos;
+    const auto pedida = [&op](char parte) { return op.partes.find(parte) != std::string::npos; };
+    Medida medidaVentana{"(a)", "ventana del juego", pedida('a')};
+    Medida medidaSuelo{"(c)", "suelo de pintura", pedida('c')};
+    Medida medidaDibujos{"(d)", "suelo con dibujos", pedida('d')};
+    const bool conMotor = pedida('b');
     DibujosDelJuego dibujos;
-    if (conDibujos) {
+    if (medidaDibujos.activa) {
         dibujos = recortarDibujos(*fPrincipal->findChild<Tablero*>(QStringLiteral("pTablero")),
                                   op.discos);
         if (!suelo.admite(dibujos)) {
@@ -532,30 +551,18 @@ int main(int argc, char** argv) {
                         " (d) rellena como (c)\n");
         }
     }
-    std::vector<double> ventana, pintura, conSusDibujos;
-    // Microseconds of this process's CPU a move, all of it and in user space.
-    std::vector<double> cpuVentana, cpuSuelo, cpuDibujos;
-    std::vector<double> usuarioVentana, usuarioSuelo, usuarioDibujos;
-    const auto anotarCpu = [](const Cpu& antes, long long m, std::vector<double>& total,
-                              std::vector<double>& usuario) {
-        const Cpu ahora = cpuAhora();
-        total.push_back(m > 0 ? 1e6 * (ahora.total() - antes.total()) / m : 0);
-        usuario.push_back(m > 0 ? 1e6 * (ahora.usuario - antes.usuario) / m : 0);
-    };
     bool completas = true;
     // One round of the floor, filled (c) or with the game's pictures (d).
-    const auto rondaDelSuelo = [&](bool conLosDibujos, int r, std::vector<double>& cifras,
-                                   std::vector<double>& cpu, std::vector<double>& usuario) {
-        const char* parte = conLosDibujos ? "(d)" : "(c)";
+    const auto rondaDelSuelo = [&](Medida& medida, const DibujosDelJuego* conLosDibujos, int r) {
         avisarSiNoMaximizada(bench::mostrarMaximizada(&ventanaSuelo), "del suelo", r);
-        suelo.usarDibujos(conLosDibujos ? &dibujos : nullptr);
+        suelo.usarDibujos(conLosDibujos);
         long long m = 0;
         const Cpu cpu0 = cpuAhora();
         const ContadorX x0 = leerContadorX();
-        cifras.push_back(rondaSuelo(suelo, m));
-        anotarCpu(cpu0, m, cpu, usuario);
+        const double cifra = rondaSuelo(suelo, m);
+        medida.anotar(cifra, cpu0, m);
         if (op.desglose && r == op.rondas - 1) {
-            imprimirContadorX(parte, x0, m);
+            imprimirContadorX(medida.parte, x0, m);
         }
         completas = completas && m == porSolucion;
     };
@@ -563,12 +570,12 @@ int main(int argc, char** argv) {
     // its first round, and each window stays up between its rounds when the
     // other does not run: one hidden and shown again with nothing else on
     // the screen is not given the focus back by the window manager.
-    const bool conPisos = conSuelo || conDibujos;
-    if (!conVentana) {
+    const bool conPisos = medidaSuelo.activa || medidaDibujos.activa;
+    if (!medidaVentana.activa) {
         fPrincipal->hide();
     }
     for (int r = 0; r < op.rondas; ++r) {
-        if (conVentana) {
+        if (medidaVentana.activa) {
             avisarSiNoMaximizada(bench::mostrarMaximizada(fPrincipal), "del juego", r);
             if (cronometrada) {
                 cronometrada->reiniciar();
@@ -577,8 +584,8 @@ int main(int argc, char** argv) {
             const auto t0 = std::chrono::steady_clock::now();
             const Cpu cpu0 = cpuAhora();
             const ContadorX x0 = leerContadorX();
-            ventana.push_back(rondaVentana(op.discos, m));
-            anotarCpu(cpu0, m, cpuVentana, usuarioVentana);
+            const double cifra = rondaVentana(op.discos, m);
+            medidaVentana.anotar(cifra, cpu0, m);
             if (cronometrada && r == op.rondas - 1) {
                 imprimirDesglose(*cronometrada, m, bench::segundosDesde(t0),
                                  segundosCpu() - cpu0.total());
@@ -589,49 +596,37 @@ int main(int argc, char** argv) {
                 fPrincipal->hide();
             }
         }
-        if (conSuelo) {
-            rondaDelSuelo(false, r, pintura, cpuSuelo, usuarioSuelo);
+        if (medidaSuelo.activa) {
+            rondaDelSuelo(medidaSuelo, nullptr, r);
         }
-        if (conDibujos) {
-            rondaDelSuelo(true, r, conSusDibujos, cpuDibujos, usuarioDibujos);
+        if (medidaDibujos.activa) {
+            rondaDelSuelo(medidaDibujos, &dibujos, r);
         }
-        if (conPisos && conVentana) {
+        if (conPisos && medidaVentana.activa) {
             ventanaSuelo.hide();
         }
         bench::procesarDurante(50);
     }
 
-    if (conVentana) {
-        imprimirRondas("(a) ventana del juego", ventana);
-    }
-    if (conSuelo) {
-        imprimirRondas("(c) suelo de pintura", pintura);
-    }
-    if (conDibujos) {
-        imprimirRondas("(d) suelo con dibujos", conSusDibujos);
+    const Medida* medidas[] = {&medidaVentana, &medidaSuelo, &medidaDibujos};
+    for (const Medida* m : medidas) {
+        if (m->activa) {
+            imprimirRondas((std::string(m->parte) + " " + m->nombre).c_str(), m->movPorSegundo);
+        }
     }
     // The CPU this process spent a move, the X server's apart: what the
     // game's own work adds shows here with less of the machine's noise, and
     // least in user space, where the kernel's work on the same bytes to the
     // X server (most of a move, and what varies most from round to round)
     // is left out.
-    if (conVentana) {
-        imprimirRondas("(a) CPU us/mov", cpuVentana, "us");
-    }
-    if (conSuelo) {
-        imprimirRondas("(c) CPU us/mov", cpuSuelo, "us");
-    }
-    if (conDibujos) {
-        imprimirRondas("(d) CPU us/mov", cpuDibujos, "us");
-    }
-    if (conVentana) {
-        imprimirRondas("(a) CPU usuario us/mov", usuarioVentana, "us");
-    }
-    if (conSuelo) {
-        imprimirRondas("(c) CPU usuario us/mov", usuarioSuelo, "us");
-    }
-    if (conDibujos) {
-        imprimirRondas("(d) CPU usuario us/mov", usuarioDibujos, "us");
+    for (const bool enUsuario : {false, true}) {
+        for (const Medida* m : medidas) {
+            if (m->activa) {
+                const std::string nombre =
+                    std::string(m->parte) + (enUsuario ? " CPU usuario us/mov" : " CPU us/mov");
+                imprimirRondas(nombre.c_str(), enUsuario ? m->usuario : m->cpu, "us");
+            }
+        }
     }
     if (conMotor) {
         long long movMotor = 0;
@@ -647,20 +642,20 @@ int main(int argc, char** argv) {
                         quieto / 1e6);
         }
     }
-    if (conVentana && conSuelo) {
-        const double cociente = mediana(ventana) / mediana(pintura);
+    if (medidaVentana.activa && medidaSuelo.activa) {
+        const double cociente = medidaVentana.mediana() / medidaSuelo.mediana();
         std::printf("(a)/(c) = %.3f   objetivo >= 0.9: %s\n", cociente,
                     cociente >= 0.9 ? "cumplido" : "NO cumplido");
     }
     // Information: what the discs' own pixels cost against flat fills, and
     // what the game adds to putting its own pixels on the screen.
-    if (conDibujos && conSuelo) {
+    if (medidaDibujos.activa && medidaSuelo.activa) {
         std::printf("(d)/(c) = %.3f   (los dibujos de los discos frente a rellenos)\n",
-                    mediana(conSusDibujos) / mediana(pintura));
+                    medidaDibujos.mediana() / medidaSuelo.mediana());
     }
-    if (conVentana && conDibujos) {
+    if (medidaVentana.activa && medidaDibujos.activa) {
         std::printf("(a)/(d) = %.3f   (el juego frente a sus propios dibujos)\n",
-                    mediana(ventana) / mediana(conSusDibujos));
+                    medidaVentana.mediana() / medidaDibujos.mediana());
     }
 
     Aplicacion::setObservadorMensajes({});
